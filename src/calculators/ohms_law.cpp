@@ -1,0 +1,4 @@
+#include "calculators/calculators.h"
+
+// Placeholder until the calculator is written.
+void OhmsLaw(Console&) {}

@@ -1,0 +1,4 @@
+#include "colorcode/color_code.h"
+
+// Placeholder until the decoder is written.
+void ResistorColorCode(Console&) {}

@@ -1,0 +1,21 @@
+#include "console/console.h"
+
+#include <utility>
+
+Console::Console(std::istream& in, std::ostream& out, NumberSettings numbers,
+                 std::filesystem::path data_directory)
+    : in_(in), out_(out), numbers_(numbers), data_directory_(std::move(data_directory)) {}
+
+bool Console::ReadLine(std::string_view prompt, std::string& line) {
+  out_ << prompt;
+  // A prompt must show before the read waits; when input is already buffered the read will not
+  // wait, and skipping the flush keeps scripted sessions fast.
+  if (in_.rdbuf() == nullptr || in_.rdbuf()->in_avail() <= 0) out_.flush();
+  if (!std::getline(in_, line)) {
+    line.clear();
+    at_end_ = true;
+    return false;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}

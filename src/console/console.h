@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "console/number_settings.h"
+
+/// The one seam through which every handler talks to the user.
+class Console {
+ public:
+  Console(std::istream& in, std::ostream& out, NumberSettings numbers = {},
+          std::filesystem::path data_directory = "tarvex.dir");
+
+  /// Writes the prompt, flushes when the read would wait, and reads one line without its line
+  /// end (LF or CR LF). At end of input the line is empty and the result false.
+  bool ReadLine(std::string_view prompt, std::string& line);
+
+  void Write(std::string_view text) { out_ << text; }
+  void WriteLine(std::string_view text) { out_ << text << '\n'; }
+  void Flush() { out_.flush(); }
+
+  /// True once a read has met the end of the input.
+  bool at_end() const { return at_end_; }
+  const NumberSettings& numbers() const { return numbers_; }
+  const std::filesystem::path& data_directory() const { return data_directory_; }
+
+ private:
+  std::istream& in_;
+  std::ostream& out_;
+  NumberSettings numbers_;
+  std::filesystem::path data_directory_;
+  bool at_end_ = false;
+};

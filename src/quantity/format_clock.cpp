@@ -1,0 +1,32 @@
+#include "quantity/format_clock.h"
+
+#include <cmath>
+
+#include "quantity/quantity.h"
+
+namespace {
+
+constexpr Quantity kMillisecondsPerDay = 86400000.0L;
+
+void AppendTwoDigits(std::string& text, long long value) {
+  text += static_cast<char>('0' + value / 10);
+  text += static_cast<char>('0' + value % 10);
+}
+
+}  // namespace
+
+std::string FormatClock(double days, char time_separator) {
+  if (!std::isfinite(days)) return std::string("--") + time_separator + "--" + time_separator + "--";
+  // nearbyintl rounds ties to even in the default rounding mode; fmodl is exact, so any
+  // finite day count, however large, keeps its time of day.
+  const Quantity milliseconds = std::nearbyintl(std::fabs(days * kMillisecondsPerDay));
+  const long long of_day = static_cast<long long>(std::fmod(milliseconds, kMillisecondsPerDay));
+  std::string text;
+  text.reserve(8);
+  AppendTwoDigits(text, of_day / 3600000);
+  text += time_separator;
+  AppendTwoDigits(text, of_day / 60000 % 60);
+  text += time_separator;
+  AppendTwoDigits(text, of_day / 1000 % 60);
+  return text;
+}

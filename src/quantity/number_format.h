@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "console/number_settings.h"
+#include "quantity/quantity.h"
+
+/// The pattern "#,###.000": the value reduced to 18 significant digits, then rounded half away
+/// from zero at the third decimal (so 1.0005 gives 1.001 whatever its binary neighbourhood), no
+/// digit before the separator when the integer part is 0, grouped thousands. From 10^18 on it is
+/// written in the general scientific form instead. Infinities and NaN give INF, -INF and NAN.
+std::string FormatThreeDecimals(Quantity value, const NumberSettings& numbers);
+
+/// The general number form: 15 significant digits without trailing zeros, plain notation unless
+/// the exponent is below -5 or 15 and above, then d.dddE[-]x.
+std::string FormatGeneral(Quantity value, const NumberSettings& numbers);

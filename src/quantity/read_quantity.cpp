@@ -1,0 +1,44 @@
+#include "quantity/read_quantity.h"
+
+#include <cmath>
+#include <string>
+
+#include "console/text.h"
+#include "quantity/parse_number.h"
+
+int InputPrefixExponent(char letter) {
+  switch (letter) {
+    case 'G': case 'g': return 9;
+    case 'K': case 'k': return 3;
+    case 'M': return 6;
+    case 'm': return -3;
+    case 'N': case 'n': return -9;
+    case 'P': case 'p': return -12;
+    case 'T': case 't': return 12;
+    case 'U': case 'u': return -6;
+    default: return 0;
+  }
+}
+
+bool ReadQuantity(Console& console, std::string_view label, Quantity& value) {
+  std::string prompt(label);
+  prompt += ':';
+  std::string line;
+  console.ReadLine(prompt, line);
+
+  std::string_view text = Trim(line);
+  int k = 0;
+  if (!text.empty()) {
+    k = InputPrefixExponent(text.back());
+    if (k != 0) text = Trim(text.substr(0, text.size() - 1));
+  }
+  Quantity number = 0;
+  value = 0;
+  if (ParseDecimal(text, console.numbers().decimal_separator, number)) {
+    const Quantity scaled = number * PowerOfTen(k);
+    // A product beyond the 80-bit range is no quantity: it reads as blank like any other text
+    // that does not convert.
+    if (std::isfinite(scaled)) value = scaled;
+  }
+  return value == 0;
+}

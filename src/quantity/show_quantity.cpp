@@ -1,0 +1,45 @@
+#include "quantity/show_quantity.h"
+
+#include <string>
+
+#include "quantity/number_format.h"
+
+int DisplayPrefixExponent(Quantity value) {
+  int k = -12;
+  for (int e = -9; e <= 12; e += 3) {
+    if (!(value < PowerOfTen(e))) k = e;
+  }
+  return k;
+}
+
+char DisplayPrefixLetter(int k) {
+  switch (k) {
+    case -12: return 'p';
+    case -9: return 'n';
+    case -6: return 'u';
+    case -3: return 'm';
+    case 3: return 'k';
+    case 6: return 'M';
+    case 9: return 'G';
+    case 12: return 'T';
+    default: return ' ';
+  }
+}
+
+void ShowQuantity(Console& console, std::string_view label, Quantity value) {
+  const int k = DisplayPrefixExponent(value);
+  const Quantity scaled = value / PowerOfTen(k);
+  std::string line(label);
+  line += ':';
+  line += FormatThreeDecimals(scaled, console.numbers());
+  line += DisplayPrefixLetter(k);
+  console.WriteLine(line);
+}
+
+Quantity SafeDivide(Console& console, Quantity dividend, Quantity divisor) {
+  if (divisor == 0) {
+    console.WriteLine(" Divide by 0 error");
+    return 0;
+  }
+  return dividend / divisor;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+#include "quantity/quantity.h"
+
+/// The display prefix exponent: the largest of -9, -6, ..., 12 whose power the value reaches,
+/// else -12 (so 0 and every negative value are shown in pico).
+int DisplayPrefixExponent(Quantity value);
+
+/// The letter written for a display prefix exponent; 0 is a blank.
+char DisplayPrefixLetter(int k);
+
+/// Writes "label:" and the value scaled to its prefix, as "#,###.000" followed by the letter.
+void ShowQuantity(Console& console, std::string_view label, Quantity value);
+
+/// dividend / divisor, or 0 after the line " Divide by 0 error" when the divisor is 0.
+Quantity SafeDivide(Console& console, Quantity dividend, Quantity divisor);

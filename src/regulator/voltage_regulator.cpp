@@ -1,0 +1,4 @@
+#include "regulator/voltage_regulator.h"
+
+// Placeholder until the regulator is written.
+void VoltageRegulator(Console&) {}

@@ -1,0 +1,32 @@
+#include "shell/command_line.h"
+
+#include <string>
+
+#include "console/text.h"
+#include "shell/matcher.h"
+
+int SelectCommand(const TCommandList& commands, std::string_view line) {
+  int selected = -1;
+  for (size_t p = 0; p < commands.size(); ++p) {
+    const Quantity score = MatchPercent(line, commands[p].word);
+    if (!(commands[p].command.percentage > score)) selected = static_cast<int>(p);
+  }
+  return selected;
+}
+
+bool RunCommandLine(Console& console) {
+  std::string line;
+  if (!console.ReadLine("Tarvex>", line)) return false;
+  if (ToUpperAscii(Trim(line)) == "EXIT") return false;
+
+  const TCommandList& commands = Commands();
+  const int selected = SelectCommand(commands, line);
+  // "exit now" selects the exit entry, which has nothing to run: it was no command either.
+  if (selected < 0 || commands[static_cast<size_t>(selected)].command.proc == nullptr) {
+    console.WriteLine("Bad command");
+  } else {
+    commands[static_cast<size_t>(selected)].command.proc(console);
+  }
+  // A handler may have met the end of the input with blank answers; the session ends with it.
+  return !console.at_end();
+}
