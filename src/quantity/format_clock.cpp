@@ -16,7 +16,8 @@ void AppendTwoDigits(std::string& text, long long value) {
 }  // namespace
 
 std::string FormatClock(double days, char time_separator) {
-  if (!std::isfinite(days)) return std::string("--") + time_separator + "--" + time_separator + "--";
+  if (!std::isfinite(days))
+    return std::string("--") + time_separator + "--" + time_separator + "--";
   // nearbyintl rounds ties to even in the default rounding mode; fmodl is exact, so any
   // finite day count, however large, keeps its time of day.
   const Quantity milliseconds = std::nearbyintl(std::fabs(days * kMillisecondsPerDay));

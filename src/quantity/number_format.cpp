@@ -116,7 +116,8 @@ std::string FormatThreeDecimals(Quantity value, const NumberSettings& numbers) {
     thousandths = "000";
   } else {
     thousandths.erase(0, first_nonzero);
-    if (thousandths.size() < 3) thousandths = std::string(3 - thousandths.size(), '0') + thousandths;
+    if (thousandths.size() < 3)
+      thousandths = std::string(3 - thousandths.size(), '0') + thousandths;
   }
   const bool is_zero = first_nonzero == std::string::npos;
   const std::string integer_digits = thousandths.substr(0, thousandths.size() - 3);

@@ -10,14 +10,23 @@ static_assert(std::numeric_limits<Quantity>::digits == 64, "Quantity must be the
 /// 1 / 10^|k|, so that reading "1m" and choosing the display prefix compare the same value.
 constexpr Quantity PowerOfTen(int k) {
   switch (k) {
-    case -12: return 1.0L / 1e12L;
-    case -9: return 1.0L / 1e9L;
-    case -6: return 1.0L / 1e6L;
-    case -3: return 1.0L / 1e3L;
-    case 3: return 1e3L;
-    case 6: return 1e6L;
-    case 9: return 1e9L;
-    case 12: return 1e12L;
-    default: return 1.0L;
+    case -12:
+      return 1.0L / 1e12L;
+    case -9:
+      return 1.0L / 1e9L;
+    case -6:
+      return 1.0L / 1e6L;
+    case -3:
+      return 1.0L / 1e3L;
+    case 3:
+      return 1e3L;
+    case 6:
+      return 1e6L;
+    case 9:
+      return 1e9L;
+    case 12:
+      return 1e12L;
+    default:
+      return 1.0L;
   }
 }

@@ -8,15 +8,30 @@
 
 int InputPrefixExponent(char letter) {
   switch (letter) {
-    case 'G': case 'g': return 9;
-    case 'K': case 'k': return 3;
-    case 'M': return 6;
-    case 'm': return -3;
-    case 'N': case 'n': return -9;
-    case 'P': case 'p': return -12;
-    case 'T': case 't': return 12;
-    case 'U': case 'u': return -6;
-    default: return 0;
+    case 'G':
+    case 'g':
+      return 9;
+    case 'K':
+    case 'k':
+      return 3;
+    case 'M':
+      return 6;
+    case 'm':
+      return -3;
+    case 'N':
+    case 'n':
+      return -9;
+    case 'P':
+    case 'p':
+      return -12;
+    case 'T':
+    case 't':
+      return 12;
+    case 'U':
+    case 'u':
+      return -6;
+    default:
+      return 0;
   }
 }
 

@@ -18,7 +18,8 @@ TCommandList BuildCommands() {
   commands.reserve(18);
   AddCommand(commands, "lreact", {InductiveReactance, "Inductive Reactance", 100});
   AddCommand(commands, "vreg", {VoltageRegulator, "Voltage Regulator", 75});
-  AddCommand(commands, "rcode", {ResistorColorCode, "Calculates resistor color code", kThreeOfFive});
+  AddCommand(commands, "rcode",
+             {ResistorColorCode, "Calculates resistor color code", kThreeOfFive});
   AddCommand(commands, "adc", {AdcConverter, "Analog Digital Converter", 100});
   AddCommand(commands, "ohmslaw", {OhmsLaw, "Starts Ohms law calculator", 75});
   AddCommand(commands, "presistor", {ReciprocalSum, "Parallel resistance", 100});

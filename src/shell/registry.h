@@ -10,9 +10,9 @@
 using TProcedure = void (*)(Console&);
 
 struct TTarvexCommand {
-  TProcedure proc;         ///< nullptr for an entry with nothing to run (exit)
-  std::string_view help;   ///< the description that help lists after the word
-  Quantity percentage;     ///< the least score, in percent, that selects the entry
+  TProcedure proc;        ///< nullptr for an entry with nothing to run (exit)
+  std::string_view help;  ///< the description that help lists after the word
+  Quantity percentage;    ///< the least score, in percent, that selects the entry
 };
 
 struct TCommandEntry {

@@ -20,7 +20,8 @@ std::string RunDialogue(const std::string& input, NumberSettings numbers,
   const std::string head = std::string(kBanner) + "Tarvex>";
   const std::string tail = "Tarvex>";
   if (text.compare(0, head.size(), head) == 0) text.erase(0, head.size());
-  if (text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+  if (text.size() >= tail.size() &&
+      text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
     text.erase(text.size() - tail.size());
   }
   return text;

@@ -15,5 +15,4 @@ std::string RunSessionText(const std::string& input, NumberSettings numbers = {}
 std::string RunDialogue(const std::string& input, NumberSettings numbers = {},
                         const std::filesystem::path& data_directory = "tarvex.dir");
 
-inline constexpr char kBanner[] =
-    "Brindlewick Tarvex v1.0\nFor a list of commands type \"help\"\n";
+inline constexpr char kBanner[] = "Brindlewick Tarvex v1.0\nFor a list of commands type \"help\"\n";
