@@ -5,8 +5,6 @@
 #include <sstream>
 #include <string>
 
-#include "quantity/format_clock.h"
-#include "quantity/number_format.h"
 #include "quantity/read_quantity.h"
 
 namespace {
@@ -66,6 +64,48 @@ TEST(ShowQuantity, WritesEveryRowOfTheDisplayTable) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
     EXPECT_EQ(Shown(c.value), c.expected);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShowQuantity, UsesTheSeparatorsOfTheLocale) {
+  EXPECT_EQ(Shown(1234.5e12L, {',', '.', ':'}), "X:1.234,500T\n");
+  EXPECT_EQ(Shown(-5, {',', '.', ':'}), "X:-5.000.000.000.000,000p\n");
+  EXPECT_EQ(Shown(1234.5e12L, {'.', '\0', ':'}), "X:1234.500T\n");
+  EXPECT_EQ(Shown(-1.5e6L, {',', '.', ':'}), "X:-1,5E18p\n");
+}
+
+TEST(ShowQuantity, WritesThePrefixLetterOfEachPower) {
+  EXPECT_EQ(DisplayPrefixExponent(0), -12);
+  EXPECT_EQ(DisplayPrefixExponent(-1e6L), -12);
+  EXPECT_EQ(DisplayPrefixExponent(PowerOfTen(-9)), -9);
+  EXPECT_EQ(DisplayPrefixExponent(PowerOfTen(-9) * (1 - 0x1p-63L)), -12);
+  EXPECT_EQ(DisplayPrefixExponent(1e40L), 12);
+  EXPECT_EQ(Shown(1e40L), "X:1E28T\n");
+}
+
+TEST(SafeDivide, ReportsADivisionByZeroAndYieldsZero) {
+  const struct {
+    Quantity dividend;
+    Quantity divisor;
+    Quantity result;
+    const char* written;
+  } cases[] = {
+      {1, 0, 0, " Divide by 0 error\n"},
+      {0, 0, 0, " Divide by 0 error\n"},
+      {1, -0.0L, 0, " Divide by 0 error\n"},
+      {0, 5, 0, ""},
+      {6, -3, -2, ""},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in;
+    std::ostringstream out;
+    Console console(in, out);
+    EXPECT_EQ(SafeDivide(console, c.dividend, c.divisor), c.result);
+    EXPECT_EQ(out.str(), c.written);
   }
 }
 

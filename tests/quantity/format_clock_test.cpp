@@ -1,0 +1,43 @@
+#include "quantity/format_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+TEST(FormatClock, ShowsTheTimeOfDayOfADayValue) {
+  const struct {
+    double days;
+    const char* expected;
+  } cases[] = {
+      {0, "00:00:00"},
+      {1, "00:00:00"},
+      {1.5, "12:00:00"},
+      {-1.5, "12:00:00"},
+      {100.0 / 3 / 24, "09:20:00"},
+      {0.5 / 86400, "00:00:00"},     // 500 ms: seconds are truncated
+      {0.9999 / 86400, "00:00:01"},  // 999.9 ms rounds to 1000 ms
+      {110000.0 / 86400, "06:33:20"},
+      {86399.9996 / 86400, "00:00:00"},   // rounds up to the next day
+      {4294967296.0 + 0.25, "06:00:00"},  // far beyond 2^32 days the time of day stays
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(FormatClock(c.days, ':'), c.expected);
+  }
+  EXPECT_EQ(FormatClock(0.75, '.'), "18.00.00");
+}
+
+TEST(FormatClock, RoundsHalfMillisecondsToEven) {
+  // 0.5 ms and 1.5 ms as day values are not exact; build the ties from the millisecond count.
+  EXPECT_EQ(FormatClock(1000.5 / 86400000.0, ':'), "00:00:01");
+  EXPECT_EQ(FormatClock(999.5 / 86400000.0, ':'), "00:00:01");
+}
+
+TEST(FormatClock, MarksAValueThatIsNoTime) {
+  EXPECT_EQ(FormatClock(std::numeric_limits<double>::infinity(), ':'), "--:--:--");
+  EXPECT_EQ(FormatClock(std::numeric_limits<double>::quiet_NaN(), ':'), "--:--:--");
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "quantity/read_quantity.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Reading {
+  Quantity value;
+  bool blank;
+  std::string written;
+};
+
+Reading Read(const std::string& input, NumberSettings numbers = {}) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  Console console(in, out, numbers);
+  Reading reading{-99, false, {}};
+  reading.blank = ReadQuantity(console, "Enter Voltage", reading.value);
+  reading.written = out.str();
+  return reading;
+}
+
+TEST(ReadQuantity, PromptsWithTheLabelAndAColon) {
+  EXPECT_EQ(Read("12\n").written, "Enter Voltage:");
+}
+
+TEST(ReadQuantity, ScalesByThePrefixLetter) {
+  const struct {
+    const char* line;
+    Quantity value;
+  } cases[] = {
+      {"10k", 10000},
+      {"10K", 10000},
+      {"4.7u", 4.7L * (1.0L / 1e6L)},
+      {"4.7U", 4.7L * (1.0L / 1e6L)},
+      {"2.2n", 2.2L * (1.0L / 1e9L)},
+      {"33p", 33 * (1.0L / 1e12L)},
+      {"5m", 5 * (1.0L / 1e3L)},
+      {"5M", 5e6L},
+      {"1.5T", 1.5e12L},
+      {"1.5t", 1.5e12L},
+      {"3G", 3e9L},
+      {"3g", 3e9L},
+      {"2 k", 2000},
+      {"  7  ", 7},
+      {"\t7\r", 7},
+      {"1e3k", 1e6L},
+      {"2.5E", 2.5L},
+      {"2.5e", 2.5L},
+      {"-3m", -3 * (1.0L / 1e3L)},
+      {".5k", 500},
+      {"12", 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Reading reading = Read(std::string(c.line) + "\n");
+    EXPECT_EQ(reading.value, c.value);
+    EXPECT_FALSE(reading.blank);
+  }
+}
+
+TEST(ReadQuantity, ReadsTextThatDoesNotConvertAsBlank) {
+  const char* lines[] = {"",   "k",  "abc", "3x", "1f",      "10kk",    "1,000", ".",  "0",
+                         "-0", "0k", "-",   "+k", "1e99999", "1e4932T", "5 5",   "m ", "  \t "};
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    const Reading reading = Read(std::string(line) + "\n");
+    EXPECT_EQ(reading.value, 0);
+    EXPECT_TRUE(reading.blank);
+  }
+}
+
+TEST(ReadQuantity, AcceptsCarriageReturnLineEnds) { EXPECT_EQ(Read("10k\r\n").value, 10000); }
+
+TEST(ReadQuantity, ReadsBlankAtTheEndOfInput) {
+  const Reading reading = Read("");
+  EXPECT_EQ(reading.value, 0);
+  EXPECT_TRUE(reading.blank);
+}
+
+TEST(ReadQuantity, UsesTheDecimalSeparatorOfTheLocale) {
+  const NumberSettings comma{',', '.', ':'};
+  EXPECT_EQ(Read("1,5k\n", comma).value, 1500);
+  EXPECT_EQ(Read("1.5k\n", comma).value, 0);
+}
+
+}  // namespace

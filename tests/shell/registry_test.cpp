@@ -1,0 +1,47 @@
+#include "shell/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculators/calculators.h"
+
+namespace {
+
+TEST(Commands, HoldsTheEighteenWordsInAlphabeticalOrder) {
+  const std::vector<std::string> expected = {
+      "adc",  "amphours", "astable", "creact",    "exit",  "fuse", "help",      "led", "lreact",
+      "mono", "ohmslaw",  "pcap",    "presistor", "rcode", "scap", "sresistor", "vd",  "vreg"};
+  std::vector<std::string> words;
+  for (const TCommandEntry& entry : Commands()) words.emplace_back(entry.word);
+  EXPECT_EQ(words, expected);
+}
+
+TEST(Commands, SharesTheCombinationHandlers) {
+  const TCommandList& commands = Commands();
+  auto proc_of = [&](std::string_view word) {
+    for (const TCommandEntry& entry : commands) {
+      if (entry.word == word) return entry.command.proc;
+    }
+    return TProcedure{};
+  };
+  EXPECT_EQ(proc_of("pcap"), &SeriesSum);
+  EXPECT_EQ(proc_of("sresistor"), &SeriesSum);
+  EXPECT_EQ(proc_of("presistor"), &ReciprocalSum);
+  EXPECT_EQ(proc_of("scap"), &ReciprocalSum);
+  EXPECT_EQ(proc_of("exit"), nullptr);
+}
+
+TEST(AddCommand, KeepsTheListSorted) {
+  TCommandList commands;
+  AddCommand(commands, "vd", {nullptr, "", 100});
+  AddCommand(commands, "adc", {nullptr, "", 100});
+  AddCommand(commands, "mono", {nullptr, "", 100});
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].word, "adc");
+  EXPECT_EQ(commands[1].word, "mono");
+  EXPECT_EQ(commands[2].word, "vd");
+}
+
+}  // namespace
