@@ -1,162 +1,181 @@
 #include "quantity/number_format.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+#include <cstring>
+
+#include "quantity/decimal_digits.h"
 
 namespace {
 
-constexpr int kSignificantDigits = 18;
 constexpr int kGeneralDigits = 15;
 
-/// |value| as the decimal digits d1 d2 ... d18, with value = d1.d2d3... x 10^exponent.
-struct DecimalDigits {
-  std::string digits;
-  int exponent = 0;
+/// A small appender over a fixed buffer of kMaxNumberText bytes.
+struct TextOut {
+  char* begin;
+  char* end;
+  void Put(char c) { *end++ = c; }
+  void Put(const char* text) {
+    while (*text != '\0') *end++ = *text++;
+  }
+  void Put(const char* text, size_t count) {
+    std::memcpy(end, text, count);
+    end += count;
+  }
+  size_t size() const { return static_cast<size_t>(end - begin); }
 };
 
-DecimalDigits SignificantDigits(Quantity magnitude) {
-  // glibc prints long double exactly and rounds to nearest at the last digit asked for.
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*Le", kSignificantDigits - 1, magnitude);
-  DecimalDigits result;
-  result.digits.reserve(kSignificantDigits);
-  const char* p = buffer;
-  for (; *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') result.digits += *p;
-  }
-  result.exponent = static_cast<int>(std::strtol(p + 1, nullptr, 10));
-  return result;
-}
-
-/// Adds one unit in the last place of a decimal digit string; returns true when it carries out of
-/// the first digit (the string then reads 1000...).
-bool IncrementDigits(std::string& digits) {
-  for (size_t i = digits.size(); i-- > 0;) {
+/// Adds one unit in the last place of digits[0..count); returns true when it carries out of the
+/// first digit, leaving 1 followed by zeros in one more place.
+bool IncrementDigits(char* digits, size_t count) {
+  for (size_t i = count; i-- > 0;) {
     if (digits[i] != '9') {
       ++digits[i];
       return false;
     }
     digits[i] = '0';
   }
-  // Every digit was 9 and is now 0.
-  digits.push_back('0');
   digits[0] = '1';
+  digits[count] = '0';
   return true;
 }
 
-/// Keeps the first `keep` significant digits, rounding half away from zero on the digit after them.
-void RoundDigitsAt(DecimalDigits& number, size_t keep) {
+/// The digits rounded half away from zero to `keep` (< 18) significant digits.
+DecimalDigits RoundDigitsAt(DecimalDigits number, size_t keep) {
   const bool up = number.digits[keep] >= '5';
-  number.digits.resize(keep);
-  if (up && IncrementDigits(number.digits)) {
-    number.digits.pop_back();
-    ++number.exponent;
-  }
-}
-
-std::string GroupThousands(const std::string& integer_digits, char separator) {
-  if (separator == '\0') return integer_digits;
-  std::string grouped;
-  grouped.reserve(integer_digits.size() + integer_digits.size() / 3);
-  for (size_t i = 0; i < integer_digits.size(); ++i) {
-    if (i > 0 && (integer_digits.size() - i) % 3 == 0) grouped += separator;
-    grouped += integer_digits[i];
-  }
-  return grouped;
-}
-
-std::string NonFinite(Quantity value) {
-  if (std::isnan(value)) return "NAN";
-  return value < 0 ? "-INF" : "INF";
-}
-
-/// d[.ddd]E[-]x from at most 15 significant digits, trailing zeros dropped.
-std::string Scientific(bool negative, DecimalDigits number, const NumberSettings& numbers) {
-  while (number.digits.size() > 1 && number.digits.back() == '0') number.digits.pop_back();
-  std::string text = negative ? "-" : "";
-  text += number.digits[0];
-  if (number.digits.size() > 1) {
-    text += numbers.decimal_separator;
-    text.append(number.digits, 1);
-  }
-  text += 'E';
-  text += std::to_string(number.exponent);
-  return text;
-}
-
-DecimalDigits GeneralDigits(Quantity magnitude) {
-  DecimalDigits number = SignificantDigits(magnitude);
-  RoundDigitsAt(number, kGeneralDigits);
+  std::memset(number.digits + keep, '0', DecimalDigits::kCount - keep);
+  if (up && IncrementDigits(number.digits, keep)) ++number.exponent;
   return number;
+}
+
+void PutNonFinite(Quantity value, TextOut& out) {
+  if (std::isnan(value)) {
+    out.Put("NAN");
+  } else {
+    out.Put(value < 0 ? "-INF" : "INF");
+  }
+}
+
+void PutExponent(int exponent, TextOut& out) {
+  out.Put('E');
+  if (exponent < 0) {
+    out.Put('-');
+    exponent = -exponent;
+  }
+  char reversed[8];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + exponent % 10);
+    exponent /= 10;
+  } while (exponent != 0);
+  while (count > 0) out.Put(reversed[--count]);
+}
+
+size_t SignificantLength(const DecimalDigits& number, size_t at_most) {
+  size_t length = at_most;
+  while (length > 1 && number.digits[length - 1] == '0') --length;
+  return length;
+}
+
+/// d[.ddd]E[-]x from digits already rounded to 15 places.
+void PutScientific(bool negative, const DecimalDigits& number, const NumberSettings& numbers,
+                   TextOut& out) {
+  const size_t length = SignificantLength(number, kGeneralDigits);
+  if (negative) out.Put('-');
+  out.Put(number.digits[0]);
+  if (length > 1) {
+    out.Put(numbers.decimal_separator);
+    out.Put(number.digits + 1, length - 1);
+  }
+  PutExponent(number.exponent, out);
 }
 
 }  // namespace
 
-std::string FormatThreeDecimals(Quantity value, const NumberSettings& numbers) {
-  if (!std::isfinite(value)) return NonFinite(value);
+size_t FormatThreeDecimals(Quantity value, const NumberSettings& numbers, char* buffer) {
+  TextOut out{buffer, buffer};
+  if (!std::isfinite(value)) {
+    PutNonFinite(value, out);
+    return out.size();
+  }
   const bool negative = std::signbit(value);
   const DecimalDigits number = SignificantDigits(std::fabs(value));
 
-  // thousandths: the value x 1000 rounded to a whole number, as decimal digits.
+  // thousandths[0..count): the value x 1000 rounded to a whole number, as decimal digits.
+  char thousandths[DecimalDigits::kCount + 8];
+  size_t count = 0;
   const int keep = number.exponent + 4;
-  std::string thousandths(1, '0');
-  if (keep == 0) {
-    if (number.digits[0] >= '5') thousandths[0] = '1';
-  } else if (keep >= kSignificantDigits) {
-    thousandths = number.digits;
-    thousandths.append(static_cast<size_t>(keep - kSignificantDigits), '0');
-  } else if (keep > 0) {
-    thousandths = number.digits.substr(0, static_cast<size_t>(keep));
-    if (number.digits[static_cast<size_t>(keep)] >= '5') IncrementDigits(thousandths);
-  }
-  const size_t first_nonzero = thousandths.find_first_not_of('0');
-  if (first_nonzero == std::string::npos) {
-    thousandths = "000";
+  if (keep <= 0) {
+    thousandths[count++] = keep == 0 && number.digits[0] >= '5' ? '1' : '0';
+  } else if (keep >= DecimalDigits::kCount) {
+    // Eighteen digits and then zeros; a longer integer part is written in scientific form.
+    if (keep > DecimalDigits::kCount + 3) {
+      PutScientific(negative, RoundDigitsAt(number, kGeneralDigits), numbers, out);
+      return out.size();
+    }
+    std::memcpy(thousandths, number.digits, DecimalDigits::kCount);
+    count = static_cast<size_t>(keep);
+    std::memset(thousandths + DecimalDigits::kCount, '0', count - DecimalDigits::kCount);
   } else {
-    thousandths.erase(0, first_nonzero);
-    if (thousandths.size() < 3)
-      thousandths = std::string(3 - thousandths.size(), '0') + thousandths;
+    count = static_cast<size_t>(keep);
+    std::memcpy(thousandths, number.digits, count);
+    if (number.digits[count] >= '5' && IncrementDigits(thousandths, count)) ++count;
   }
-  const bool is_zero = first_nonzero == std::string::npos;
-  const std::string integer_digits = thousandths.substr(0, thousandths.size() - 3);
 
-  if (integer_digits.size() > kSignificantDigits) {
-    return Scientific(negative, GeneralDigits(std::fabs(value)), numbers);
+  size_t first = 0;
+  while (first < count && thousandths[first] == '0') ++first;
+  const bool is_zero = first == count;
+  const size_t significant = count - first;
+  if (negative && !is_zero) out.Put('-');
+  const char* digits = thousandths + first;
+  const size_t integer_count = significant > 3 ? significant - 3 : 0;
+  for (size_t i = 0; i < integer_count; ++i) {
+    if (i > 0 && (integer_count - i) % 3 == 0 && numbers.thousands_separator != '\0') {
+      out.Put(numbers.thousands_separator);
+    }
+    out.Put(digits[i]);
   }
-  std::string text = negative && !is_zero ? "-" : "";
-  text += GroupThousands(integer_digits, numbers.thousands_separator);
-  text += numbers.decimal_separator;
-  text.append(thousandths, thousandths.size() - 3, 3);
-  return text;
+  out.Put(numbers.decimal_separator);
+  for (size_t i = significant; i < 3; ++i) out.Put('0');
+  out.Put(digits + integer_count, significant - integer_count);
+  return out.size();
+}
+
+std::string FormatThreeDecimals(Quantity value, const NumberSettings& numbers) {
+  char buffer[kMaxNumberText];
+  return std::string(buffer, FormatThreeDecimals(value, numbers, buffer));
 }
 
 std::string FormatGeneral(Quantity value, const NumberSettings& numbers) {
-  if (!std::isfinite(value)) return NonFinite(value);
-  const bool negative = std::signbit(value) && value != 0;
-  if (value == 0) return "0";
-  DecimalDigits number = GeneralDigits(std::fabs(value));
-  if (number.exponent < -5 || number.exponent >= kGeneralDigits) {
-    return Scientific(negative, number, numbers);
+  char buffer[kMaxNumberText];
+  TextOut out{buffer, buffer};
+  if (!std::isfinite(value)) {
+    PutNonFinite(value, out);
+  } else if (value == 0) {
+    out.Put('0');
+  } else {
+    const bool negative = value < 0;
+    const DecimalDigits number = RoundDigitsAt(SignificantDigits(std::fabs(value)), kGeneralDigits);
+    if (number.exponent < -5 || number.exponent >= kGeneralDigits) {
+      PutScientific(negative, number, numbers, out);
+    } else {
+      const size_t length = SignificantLength(number, kGeneralDigits);
+      if (negative) out.Put('-');
+      if (number.exponent < 0) {
+        out.Put('0');
+        out.Put(numbers.decimal_separator);
+        for (int i = -1; i > number.exponent; --i) out.Put('0');
+        out.Put(number.digits, length);
+      } else {
+        const size_t integer_count = static_cast<size_t>(number.exponent) + 1;
+        out.Put(number.digits, std::min(length, integer_count));
+        for (size_t i = length; i < integer_count; ++i) out.Put('0');
+        if (length > integer_count) {
+          out.Put(numbers.decimal_separator);
+          out.Put(number.digits + integer_count, length - integer_count);
+        }
+      }
+    }
   }
-  while (number.digits.size() > 1 && number.digits.back() == '0') number.digits.pop_back();
-  std::string text = negative ? "-" : "";
-  if (number.exponent < 0) {
-    text += '0';
-    text += numbers.decimal_separator;
-    text.append(static_cast<size_t>(-number.exponent - 1), '0');
-    text += number.digits;
-    return text;
-  }
-  const size_t integer_count = static_cast<size_t>(number.exponent) + 1;
-  if (number.digits.size() <= integer_count) {
-    text += number.digits;
-    text.append(integer_count - number.digits.size(), '0');
-    return text;
-  }
-  text.append(number.digits, 0, integer_count);
-  text += numbers.decimal_separator;
-  text.append(number.digits, integer_count);
-  return text;
+  return std::string(buffer, out.size());
 }

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "console/number_settings.h"
 #include "quantity/quantity.h"
 
+/// Room for any text the formatters below write.
+inline constexpr size_t kMaxNumberText = 48;
+
 /// The pattern "#,###.000": the value reduced to 18 significant digits, then rounded half away
 /// from zero at the third decimal (so 1.0005 gives 1.001 whatever its binary neighbourhood), no
 /// digit before the separator when the integer part is 0, grouped thousands. From 10^18 on it is
 /// written in the general scientific form instead. Infinities and NaN give INF, -INF and NAN.
+/// Writes into `out` (kMaxNumberText bytes) and returns the length.
+size_t FormatThreeDecimals(Quantity value, const NumberSettings& numbers, char* out);
 std::string FormatThreeDecimals(Quantity value, const NumberSettings& numbers);
 
 /// The general number form: 15 significant digits without trailing zeros, plain notation unless

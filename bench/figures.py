@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Prints Tarvex's speed and memory figures beside their yardsticks.
+
+    figures.py TARVEX BASELINE_LOOP GETLINE_LOOP [--runs N]
+
+Every figure is the median of several whole-process runs on the same seeded session.
+"""
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def session(n, folder):
+    path = os.path.join(folder, f"session-{n}.txt")
+    if not os.path.exists(path):
+        with open(path, "w") as out:
+            subprocess.run([sys.executable, os.path.join(HERE, "make_session.py"), str(n)],
+                           stdout=out, check=True)
+    return path
+
+
+def wall(command, stdin_path, runs, cwd):
+    times = []
+    for _ in range(runs):
+        with open(stdin_path, "rb") as stdin:
+            start = time.perf_counter()
+            subprocess.run(command, stdin=stdin, stdout=subprocess.DEVNULL, shell=True,
+                           check=True, cwd=cwd)
+            times.append(time.perf_counter() - start)
+    return statistics.median(times)
+
+
+def peak_kib(binary, stdin_path, cwd):
+    with open(stdin_path, "rb") as stdin:
+        result = subprocess.run(["/usr/bin/time", "-v", binary], stdin=stdin,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                                check=True, cwd=cwd)
+    return int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", result.stderr).group(1))
+
+
+def instructions(binary, stdin_path, cwd):
+    with open(stdin_path, "rb") as stdin:
+        result = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                                 binary], stdin=stdin, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE, text=True, check=True, cwd=cwd)
+    return int(re.search(r"Collected : (\d+)", result.stderr).group(1))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("tarvex")
+    parser.add_argument("baseline_loop")
+    parser.add_argument("getline_loop")
+    parser.add_argument("--runs", type=int, default=7)
+    args = parser.parse_args()
+    tarvex, baseline, getline = (os.path.abspath(p) for p in
+                                 (args.tarvex, args.baseline_loop, args.getline_loop))
+
+    rows = []
+    with tempfile.TemporaryDirectory() as work:
+        s100k = session(100_000, work)
+        exit_only = os.path.join(work, "exit.txt")
+        with open(exit_only, "w") as out:
+            out.write("exit\n")
+
+        t = wall(f"'{tarvex}'", s100k, args.runs, work)
+        b = wall(f"'{baseline}'", s100k, args.runs, work)
+        rows.append(("100k calculations, output to /dev/null", t, b, t / b, "<= 2.0", t / b <= 2.0))
+
+        t = wall(f"'{tarvex}' | cat >/dev/null", s100k, args.runs, work)
+        b = wall(f"'{baseline}' | cat >/dev/null", s100k, args.runs, work)
+        rows.append(("100k calculations, output into a pipe", t, b, t / b, "<= 2.5", t / b <= 2.5))
+
+        startup_runs = max(args.runs, 31)
+        t = wall(f"'{tarvex}'", exit_only, startup_runs, work)
+        b = wall(f"'{getline}'", exit_only, startup_runs, work)
+        rows.append(("start-up to exit (seconds)", t, b, t / b, "<= 1.1", t / b <= 1.1))
+
+        t = instructions(tarvex, exit_only, work)
+        b = instructions(getline, exit_only, work)
+        rows.append(("start-up to exit (instructions)", t, b, t / b, "< 2,500,000", t < 2_500_000))
+
+        big = peak_kib(tarvex, session(1_000_000, work), work)
+        small = peak_kib(tarvex, session(1_000, work), work)
+        rows.append(("peak RSS KiB, 1M vs 1k calculations", big, small, big / small,
+                     "< 4096, same", big < 4096 and big <= small + 64))
+
+    print(f"{'figure':42} {'tarvex':>14} {'yardstick':>14} {'ratio':>7}  target")
+    failed = False
+    for name, value, yardstick, ratio, target, ok in rows:
+        failed |= not ok
+        fmt = (lambda v: f"{v:14.4f}") if isinstance(value, float) else (lambda v: f"{v:14,}")
+        print(f"{name:42} {fmt(value)} {fmt(yardstick)} {ratio:7.2f}  {target} "
+              f"{'ok' if ok else 'MISSED'}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,73 @@
+#include "quantity/decimal_digits.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace {
+
+/// What glibc, which prints long double exactly, gives for 18 significant digits.
+std::string ByPrintf(Quantity magnitude) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
+  return buffer;
+}
+
+std::string AsPrintf(const DecimalDigits& d) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%c.%.17se%+03d", d.digits[0], d.digits + 1, d.exponent);
+  return buffer;
+}
+
+TEST(SignificantDigits, AgreesWithPrintfAcrossTheRange) {
+  std::mt19937_64 random(20261216);
+  std::uniform_real_distribution<double> exponent(-30, 30);
+  for (int i = 0; i < 200000; ++i) {
+    const Quantity value = std::pow(10.0L, static_cast<Quantity>(exponent(random))) *
+                           (1 + static_cast<Quantity>(random() % 1000) * 0x1p-70L);
+    ASSERT_EQ(AsPrintf(SignificantDigits(value)), ByPrintf(value)) << static_cast<double>(value);
+  }
+}
+
+TEST(SignificantDigits, AgreesWithPrintfOnTiesAndCarries) {
+  const Quantity cases[] = {
+      0.5L,
+      1,
+      999.9996L,
+      1000,
+      0.125L,
+      1e17L,
+      1e18L - 1,
+      1e18L,
+      1e18L + 64,
+      9.999999999999999999e17L,
+      123456789012345678.5L,  // an exact tie at the eighteenth digit
+      123456789012345677.5L,
+      0.01L,
+      0.009999999999L,
+      0x1p-64L,
+      0x1p63L,
+      0x1p64L,
+      3.0L / 7.0L,
+      1.0L / 3.0L,
+      static_cast<Quantity>(0.1),
+      std::numeric_limits<Quantity>::max(),
+      std::numeric_limits<Quantity>::denorm_min(),
+      std::numeric_limits<Quantity>::min(),
+  };
+  for (const Quantity value : cases) {
+    SCOPED_TRACE(ByPrintf(value));
+    EXPECT_EQ(AsPrintf(SignificantDigits(value)), ByPrintf(value));
+  }
+}
+
+TEST(SignificantDigits, GivesZerosForZero) {
+  const DecimalDigits zero = SignificantDigits(0);
+  EXPECT_EQ(std::string(zero.digits, DecimalDigits::kCount), std::string(18, '0'));
+  EXPECT_EQ(zero.exponent, 0);
+}
+
+}  // namespace
