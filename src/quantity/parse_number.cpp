@@ -8,58 +8,67 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+size_t SkipDigits(std::string_view text, size_t i) {
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i;
+}
+
 }  // namespace
 
 bool ParseDecimal(std::string_view text, char decimal_separator, Quantity& value) {
   value = 0;
-  size_t i = 0;
   const size_t n = text.size();
+  size_t i = 0;
   while (i < n && text[i] == ' ') ++i;
 
-  // The checked text is rebuilt in the C form that strtold reads whatever the locale.
-  std::string c_form;
-  if (i < n && (text[i] == '+' || text[i] == '-')) c_form += text[i++];
-  const size_t integer_start = i;
-  while (i < n && IsDigit(text[i])) ++i;
-  bool has_mantissa_digit = i > integer_start;
-  c_form.append(text.substr(integer_start, i - integer_start));
-  bool has_separator = false;
-  if (i < n && text[i] == decimal_separator) {
-    has_separator = true;
-    ++i;
-    const size_t fraction_start = i;
-    while (i < n && IsDigit(text[i])) ++i;
-    if (i > fraction_start) {
-      has_mantissa_digit = true;
-      c_form += '.';
-      c_form.append(text.substr(fraction_start, i - fraction_start));
-    }
+  // The parts of the number, as positions in text.
+  const size_t sign = i;
+  const bool has_sign = i < n && (text[i] == '+' || text[i] == '-');
+  if (has_sign) ++i;
+  const size_t integer_begin = i;
+  i = SkipDigits(text, i);
+  const size_t integer_end = i;
+  size_t fraction_begin = i;
+  size_t fraction_end = i;
+  const bool has_separator = i < n && text[i] == decimal_separator;
+  if (has_separator) {
+    fraction_begin = ++i;
+    fraction_end = i = SkipDigits(text, i);
   }
-  if (!has_mantissa_digit && !has_separator) return false;
-
-  std::string exponent;
+  if (integer_begin == integer_end && fraction_begin == fraction_end && !has_separator) {
+    return false;
+  }
+  size_t exponent_begin = i;
+  size_t exponent_end = i;
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) exponent += text[i++];
-    const size_t exponent_start = i;
-    while (i < n && IsDigit(text[i])) ++i;
-    if (i > exponent_start) {
-      exponent.append(text.substr(exponent_start, i - exponent_start));
-    } else {
-      exponent.clear();  // an exponent letter without digits means exponent 0
-    }
+    exponent_begin = ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    const size_t digits_begin = i;
+    exponent_end = i = SkipDigits(text, i);
+    // An exponent letter without digits means exponent 0.
+    if (digits_begin == exponent_end) exponent_end = exponent_begin;
   }
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return false;
 
-  if (!has_mantissa_digit) {
-    // A lone separator reads as zero, keeping its sign.
-    value = !c_form.empty() && c_form[0] == '-' ? -0.0L : 0.0L;
+  const bool negative = has_sign && text[sign] == '-';
+  if (integer_begin == integer_end && fraction_begin == fraction_end) {
+    value = negative ? -0.0L : 0.0L;  // a lone separator reads as zero
     return true;
   }
-  if (!exponent.empty()) {
+
+  // strtold reads the C form whatever the locale: rebuild the checked number in it.
+  std::string c_form;
+  c_form.reserve(integer_end - sign + (fraction_end - fraction_begin) +
+                 (exponent_end - exponent_begin) + 4);
+  c_form.append(text.substr(sign, integer_end - sign));
+  if (fraction_begin != fraction_end) {
+    c_form += '.';
+    c_form.append(text.substr(fraction_begin, fraction_end - fraction_begin));
+  }
+  if (exponent_begin != exponent_end) {
     c_form += 'e';
-    c_form += exponent;
+    c_form.append(text.substr(exponent_begin, exponent_end - exponent_begin));
   }
   const Quantity converted = std::strtold(c_form.c_str(), nullptr);
   if (!std::isfinite(converted)) return false;
