@@ -1,6 +1,5 @@
 #include "quantity/show_quantity.h"
 
-#include <string>
 
 #include "quantity/number_format.h"
 
@@ -38,11 +37,13 @@ char DisplayPrefixLetter(int k) {
 void ShowQuantity(Console& console, std::string_view label, Quantity value) {
   const int k = DisplayPrefixExponent(value);
   const Quantity scaled = value / PowerOfTen(k);
-  std::string line(label);
-  line += ':';
-  line += FormatThreeDecimals(scaled, console.numbers());
-  line += DisplayPrefixLetter(k);
-  console.WriteLine(line);
+  char text[kMaxNumberText + 3];
+  text[0] = ':';
+  size_t length = 1 + FormatThreeDecimals(scaled, console.numbers(), text + 1);
+  text[length++] = DisplayPrefixLetter(k);
+  text[length++] = '\n';
+  console.Write(label);
+  console.Write(std::string_view(text, length));
 }
 
 Quantity SafeDivide(Console& console, Quantity dividend, Quantity divisor) {
