@@ -1,5 +1,6 @@
 #include "quantity/show_quantity.h"
 
+#include <cmath>
 
 #include "quantity/number_format.h"
 
@@ -40,7 +41,8 @@ void ShowQuantity(Console& console, std::string_view label, Quantity value) {
   char text[kMaxNumberText + 3];
   text[0] = ':';
   size_t length = 1 + FormatThreeDecimals(scaled, console.numbers(), text + 1);
-  text[length++] = DisplayPrefixLetter(k);
+  // An overflowed result has no scale: INF, -INF or NAN stand alone, without a prefix letter.
+  if (std::isfinite(value)) text[length++] = DisplayPrefixLetter(k);
   text[length++] = '\n';
   console.Write(label);
   console.Write(std::string_view(text, length));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -107,6 +108,14 @@ TEST(SafeDivide, ReportsADivisionByZeroAndYieldsZero) {
     EXPECT_EQ(SafeDivide(console, c.dividend, c.divisor), c.result);
     EXPECT_EQ(out.str(), c.written);
   }
+}
+
+TEST(ShowQuantity, WritesAnOverflowedResultWithoutAPrefix) {
+  const Quantity infinity = std::numeric_limits<Quantity>::infinity();
+  EXPECT_EQ(Shown(infinity), "X:INF\n");
+  EXPECT_EQ(Shown(-infinity), "X:-INF\n");
+  EXPECT_EQ(Shown(std::numeric_limits<Quantity>::quiet_NaN()), "X:NAN\n");
+  EXPECT_EQ(Shown(std::numeric_limits<Quantity>::max()), "X:1.18973149535723E4920T\n");
 }
 
 }  // namespace
