@@ -14,7 +14,8 @@ namespace {
 constexpr double kOneSecond = 1.0 / 86400.0;  // one second as a day value
 constexpr Quantity kTimerConstant = 1.1L;
 constexpr Quantity kTransistorConstant = 0.7L;
-// From 2^32 days on a day value no longer resolves the seconds of the clock text reliably.
+// Day values of 2^32 days or more are beyond what the clock text is made for: they show no
+// clock rather than a time that looks valid.
 constexpr double kClockLimitDays = 0x1p32;
 
 /// The time constant typed as a number, or chosen by the first letter of the trimmed answer.
