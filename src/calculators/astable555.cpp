@@ -1,4 +1,27 @@
 #include "calculators/calculators.h"
+#include "quantity/read_quantity.h"
+#include "quantity/show_quantity.h"
 
-// Placeholder until the calculator is written.
-void Astable555(Console&) {}
+namespace {
+
+constexpr Quantity kLn2 = 0.693147180559945309417232121458L;
+
+}  // namespace
+
+void Astable555(Console& console) {
+  Quantity r1 = 0;
+  Quantity r2 = 0;
+  Quantity c = 0;
+  ReadQuantity(console, "Enter R1", r1);
+  ReadQuantity(console, "Enter R2", r2);
+  ReadQuantity(console, "Enter Capacitance", c);
+
+  const Quantity period = (kLn2 * c) * (2 * r2 + r1);
+  const Quantity frequency = SafeDivide(console, 1, period);
+  const Quantity high_time = kLn2 * c * (r1 + r2);
+  const Quantity low_time = (kLn2 * c) * r2;
+
+  ShowQuantity(console, "Frequency", frequency);
+  ShowQuantity(console, "High Time", high_time);
+  ShowQuantity(console, "Low Time", low_time);
+}

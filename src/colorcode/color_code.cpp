@@ -1,4 +1,83 @@
 #include "colorcode/color_code.h"
 
-// Placeholder until the decoder is written.
-void ResistorColorCode(Console&) {}
+#include <string>
+#include <vector>
+
+#include "colorcode/band_colors.h"
+#include "console/utf16.h"
+#include "quantity/number_format.h"
+#include "quantity/show_quantity.h"
+
+namespace {
+
+constexpr char kKeyCharacters[] = "0123456789ABCDEF";
+
+/// The value of a one-digit hexadecimal key, or 12 (no colour) for any other character.
+unsigned KeyValue(char16_t unit) {
+  if (unit >= u'0' && unit <= u'9') return unit - u'0';
+  if (unit >= u'A' && unit <= u'F') return unit - u'A' + 10u;
+  if (unit >= u'a' && unit <= u'f') return unit - u'a' + 10u;
+  return 12;
+}
+
+void WriteLegend(Console& console, const std::vector<TColorEntry>& colors) {
+  for (size_t key = 0; key < colors.size(); ++key) {
+    std::string entry(1, kKeyCharacters[key]);
+    entry += '=';
+    entry += colors[key].name;
+    entry += ',';
+    console.Write(entry);
+    console.Flush();
+  }
+  console.WriteLine("");
+}
+
+/// The first band that cannot stand as a digit, numbered from 1, or 0 when all can.
+size_t MisusedBand(const std::vector<TBandColor>& digit_bands) {
+  for (size_t i = 0; i < digit_bands.size(); ++i) {
+    if (digit_bands[i].digit == kNoDigit) return i + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ResistorColorCode(Console& console) {
+  const std::vector<TColorEntry> colors = BuildBandColors();
+  console.WriteLine("Enter its code with the following digit, including tolerance digit");
+  WriteLegend(console, colors);
+
+  std::string answer;
+  console.ReadLine("Enter 4 or 5 band color code:", answer);
+  // Characters count as UTF-16 code units; the answer is not trimmed, so a blank is a band.
+  const std::u16string code = ToUtf16(answer);
+  if (code.size() != 4 && code.size() != 5) {
+    console.WriteLine("No such thing as a " + std::to_string(code.size()) + " band resistor");
+    return;
+  }
+
+  std::vector<TBandColor> bands;
+  bands.reserve(code.size());
+  for (size_t i = 0; i < code.size(); ++i) {
+    const unsigned key = KeyValue(code[i]);
+    if (key >= colors.size()) {
+      console.WriteLine("Band#" + std::to_string(i + 1) + " is not a valid band");
+      return;
+    }
+    bands.push_back(colors[key].color);
+  }
+
+  // All bands but the last two are digits; then come the multiplier and the tolerance.
+  const std::vector<TBandColor> digit_bands(bands.begin(), bands.end() - 2);
+  if (const size_t misused = MisusedBand(digit_bands); misused != 0) {
+    console.WriteLine("Misused band " + std::to_string(misused));
+    return;
+  }
+  unsigned digits = 0;
+  for (const TBandColor& band : digit_bands) digits = 10 * digits + band.digit;
+  const Quantity resistance = static_cast<Quantity>(digits) * bands[bands.size() - 2].multiplier;
+  const Quantity tolerance = bands.back().tolerance;
+
+  ShowQuantity(console, "Resistance", resistance);
+  console.WriteLine("Tolerance: " + FormatGeneral(tolerance, console.numbers()) + "%");
+}
