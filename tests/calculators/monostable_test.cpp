@@ -94,7 +94,7 @@ TEST(Monostable, ShowsNoClockForPeriodsOfTwoToTheThirtyTwoDaysOrMore) {
       {"371085174374400", "1", "Duration: --:--:--\nTime Period:371.085T\n"},
       {"-3.8e14", "1", "Duration: --:--:--\nTime Period:-3.8E26p\n"},
       // A product beyond the 80-bit range.
-      {"1e4000", "1e4000", "Duration: --:--:--\nTime Period:INFT\n"},
+      {"1e4000", "1e4000", "Duration: --:--:--\nTime Period:INF\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.resistance);
