@@ -47,7 +47,7 @@ void AdcConverter(Console& console) {
     return;
   }
   const Quantity exact_code = SafeDivide(console, full_scale, reference) * voltage;
-  // The code is a 32-bit value like the typed one; the test also rejects NaN.
+  // The code is a 32-bit value like the typed one; this comparison also rejects NaN.
   if (!(exact_code > -2147483649.0L && exact_code < 2147483648.0L)) {
     console.WriteLine("Analog value out of range");
     return;

@@ -10,7 +10,8 @@ namespace {
 
 constexpr double kOneHour = 1.0 / 24.0;
 
-// Beyond this many days a day value no longer holds the time of day to the millisecond.
+// From here on a 64-bit day value holds the time of day only to a tenth of a second or worse, so
+// such running times (eleven million years) are reported as out of range.
 constexpr double kLongestDuration = 4294967296.0;  // 2^32 days
 
 }  // namespace
