@@ -1,4 +1,24 @@
-#include "calculators/calculators.h"
+#include <string>
 
-// Placeholder until the calculator is written.
-void LedResistor(Console&) {}
+#include "calculators/calculators.h"
+#include "quantity/parse_number.h"
+#include "quantity/read_quantity.h"
+#include "quantity/show_quantity.h"
+
+void LedResistor(Console& console) {
+  Quantity supply = 0;
+  Quantity forward_drop = 0;
+  ReadQuantity(console, "Enter Voltage In", supply);
+  ReadQuantity(console, "Enter Forward Voltage Drop", forward_drop);
+
+  // The current is a plain number of milliamperes: no prefix letter, 0 when it does not convert.
+  std::string line;
+  console.ReadLine("Enter current in mA:", line);
+  Quantity milliamperes = 0;
+  ParseDecimal(line, console.numbers().decimal_separator, milliamperes);
+  const Quantity current = milliamperes * 0.001L;
+
+  const Quantity resistance = SafeDivide(console, supply - forward_drop, current);
+  ShowQuantity(console, "Resistance", resistance);
+  ShowQuantity(console, "Power", (current * current) * resistance);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+/// Converts a whole text that is one 32-bit signed integer: leading blanks, an optional sign, then
+/// decimal digits, or hexadecimal digits after "$", "x", "X", "0x" or "0X". Nothing may follow,
+/// not even a blank. Anything else, or a value outside the 32-bit signed range, fails and leaves
+/// value 0.
+bool ParseInteger(std::string_view text, std::int32_t& value);
