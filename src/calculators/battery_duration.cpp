@@ -10,10 +10,6 @@ namespace {
 
 constexpr double kOneHour = 1.0 / 24.0;
 
-// From here on a 64-bit day value holds the time of day only to a tenth of a second or worse, so
-// such running times (eleven million years) are reported as out of range.
-constexpr double kLongestDuration = 4294967296.0;  // 2^32 days
-
 }  // namespace
 
 void BatteryDuration(Console& console) {
@@ -26,8 +22,9 @@ void BatteryDuration(Console& console) {
     console.WriteLine("No duration without a load");
     return;
   }
-  const double days = static_cast<double>((amp_hours / load) * static_cast<Quantity>(kOneHour));
-  if (!(std::fabs(days) < kLongestDuration)) {  // also catches an overflow to infinity
+  const double days = ToDayValue((amp_hours / load) * static_cast<Quantity>(kOneHour));
+  // Running times beyond the clock text (eleven million years and more) have no line to show.
+  if (!(std::fabs(days) < kClockLimitDays)) {
     console.WriteLine("Duration out of range");
     return;
   }

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "calculators/calculators.h"
@@ -14,9 +13,6 @@ namespace {
 constexpr double kOneSecond = 1.0 / 86400.0;  // one second as a day value
 constexpr Quantity kTimerConstant = 1.1L;
 constexpr Quantity kTransistorConstant = 0.7L;
-// Day values of 2^32 days or more are beyond what the clock text is made for: they show no
-// clock rather than a time that looks valid.
-constexpr double kClockLimitDays = 0x1p32;
 
 /// The time constant typed as a number, or chosen by the first letter of the trimmed answer.
 Quantity ParseTimeConstant(const std::string& line, char decimal_separator) {
@@ -31,18 +27,6 @@ Quantity ParseTimeConstant(const std::string& line, char decimal_separator) {
     }
   }
   return k;
-}
-
-/// The clock text of a period in seconds; periods the clock cannot show give the "--" text.
-std::string DurationText(Quantity seconds, char time_separator) {
-  const Quantity days = seconds * static_cast<Quantity>(kOneSecond);
-  constexpr double kNoClock = std::numeric_limits<double>::quiet_NaN();
-  // The range test comes first: narrowing a value beyond the double range is undefined.
-  if (!(std::fabs(days) < static_cast<Quantity>(kClockLimitDays)))
-    return FormatClock(kNoClock, time_separator);
-  const double day_value = static_cast<double>(days);
-  if (!(std::fabs(day_value) < kClockLimitDays)) return FormatClock(kNoClock, time_separator);
-  return FormatClock(day_value, time_separator);
 }
 
 }  // namespace
@@ -66,7 +50,8 @@ void Monostable(Console& console) {
 
   if (t == 0) {
     t = (r * c) * k;
-    console.WriteLine("Duration: " + DurationText(t, console.numbers().time_separator));
+    const double days = ToDayValue(t * static_cast<Quantity>(kOneSecond));
+    console.WriteLine("Duration: " + FormatClock(days, console.numbers().time_separator));
     ShowQuantity(console, "Time Period", t);
   }
   if (r == 0) ShowQuantity(console, "Resistance", SafeDivide(console, t, k * c));

@@ -1,8 +1,7 @@
 #include "quantity/format_clock.h"
 
 #include <cmath>
-
-#include "quantity/quantity.h"
+#include <limits>
 
 namespace {
 
@@ -15,11 +14,20 @@ void AppendTwoDigits(std::string& text, long long value) {
 
 }  // namespace
 
+double ToDayValue(Quantity days) {
+  // Narrowing a value beyond the double range is undefined; such a count is no time anyway.
+  if (std::isfinite(days) && !(std::fabs(days) < 0x1p1000L)) {
+    return days < 0 ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
+  }
+  return static_cast<double>(days);
+}
+
 std::string FormatClock(double days, char time_separator) {
-  if (!std::isfinite(days))
+  if (!(std::fabs(days) < kClockLimitDays)) {
     return std::string("--") + time_separator + "--" + time_separator + "--";
-  // nearbyintl rounds ties to even in the default rounding mode; fmodl is exact, so any
-  // finite day count, however large, keeps its time of day.
+  }
+  // nearbyintl rounds ties to even in the default rounding mode.
   const Quantity milliseconds = std::nearbyintl(std::fabs(days * kMillisecondsPerDay));
   const long long of_day = static_cast<long long>(std::fmod(milliseconds, kMillisecondsPerDay));
   std::string text;

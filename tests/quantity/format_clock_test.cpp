@@ -19,8 +19,8 @@ TEST(FormatClock, ShowsTheTimeOfDayOfADayValue) {
       {0.5 / 86400, "00:00:00"},     // 500 ms: seconds are truncated
       {0.9999 / 86400, "00:00:01"},  // 999.9 ms rounds to 1000 ms
       {110000.0 / 86400, "06:33:20"},
-      {86399.9996 / 86400, "00:00:00"},   // rounds up to the next day
-      {4294967296.0 + 0.25, "06:00:00"},  // far beyond 2^32 days the time of day stays
+      {86399.9996 / 86400, "00:00:00"},  // rounds up to the next day
+      {4294967295.75, "18:00:00"},       // just below 2^32 days
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -38,6 +38,15 @@ TEST(FormatClock, RoundsHalfMillisecondsToEven) {
 TEST(FormatClock, MarksAValueThatIsNoTime) {
   EXPECT_EQ(FormatClock(std::numeric_limits<double>::infinity(), ':'), "--:--:--");
   EXPECT_EQ(FormatClock(std::numeric_limits<double>::quiet_NaN(), ':'), "--:--:--");
+  EXPECT_EQ(FormatClock(4294967296.0, ':'), "--:--:--");
+  EXPECT_EQ(FormatClock(-4294967296.0, ':'), "--:--:--");
+  EXPECT_EQ(FormatClock(1e300, '.'), "--.--.--");
+}
+
+TEST(ToDayValue, RoundsToDoubleAndOverflowsToInfinity) {
+  EXPECT_EQ(ToDayValue(1.5L), 1.5);
+  EXPECT_EQ(ToDayValue(1e4000L), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ToDayValue(-1e4000L), -std::numeric_limits<double>::infinity());
 }
 
 }  // namespace
