@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
+#include "calculators/value_list.h"
 #include "support/session.h"
 
 namespace {
@@ -37,6 +40,14 @@ TEST(SeriesSum, IsReachedByBothWordsAndTheirNearMisses) {
   }
   EXPECT_EQ(RunDialogue("pcap\n10u\n22u\n\n"),
             "Enter a blank value when done\nValue#1:Value#2:Value#3:Result:32.000u\n");
+}
+
+// The counter is 32 bits; past its last value it wraps rather than overflowing.
+TEST(ValueList, NumberWrapsAfterTheLargest32BitValue) {
+  EXPECT_EQ(NextValueNumber(41), 42);
+  EXPECT_EQ(NextValueNumber(std::numeric_limits<std::int32_t>::max()),
+            std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(ValueLabel(std::numeric_limits<std::int32_t>::min()), "Value#-2147483648");
 }
 
 }  // namespace
