@@ -1,4 +1,27 @@
 #include "calculators/calculators.h"
+#include "calculators/two_pi.h"
+#include "quantity/read_quantity.h"
+#include "quantity/show_quantity.h"
 
-// Placeholder until the calculator is written.
-void CapacitiveReactance(Console&) {}
+void CapacitiveReactance(Console& console) {
+  console.WriteLine("Leave one value blank");
+  Quantity reactance = 0;
+  Quantity capacitance = 0;
+  Quantity frequency = 0;
+  ReadQuantity(console, "Reactance(Xc)", reactance);
+  ReadQuantity(console, "Capacitance", capacitance);
+  ReadQuantity(console, "Frequency", frequency);
+
+  // Three independent tests on the values as typed: every blank field gets its own line.
+  if (reactance == 0) {
+    ShowQuantity(console, "Reactance", SafeDivide(console, 1, (kTwoPi * frequency) * capacitance));
+  }
+  if (capacitance == 0) {
+    ShowQuantity(console, "Capacitance",
+                 SafeDivide(console, SafeDivide(console, 1, reactance), kTwoPi * frequency));
+  }
+  if (frequency == 0) {
+    ShowQuantity(console, "Frequency",
+                 SafeDivide(console, SafeDivide(console, 1, reactance), kTwoPi * capacitance));
+  }
+}

@@ -1,4 +1,25 @@
 #include "calculators/calculators.h"
+#include "calculators/two_pi.h"
+#include "quantity/read_quantity.h"
+#include "quantity/show_quantity.h"
 
-// Placeholder until the calculator is written.
-void InductiveReactance(Console&) {}
+void InductiveReactance(Console& console) {
+  console.WriteLine("Leave one answer blank");
+  Quantity reactance = 0;
+  Quantity inductance = 0;
+  Quantity frequency = 0;
+  ReadQuantity(console, "Reactance(Xl)", reactance);
+  ReadQuantity(console, "Inductance", inductance);
+  ReadQuantity(console, "Frequency", frequency);
+
+  // Three independent tests on the values as typed: every blank field gets its own line.
+  if (reactance == 0) {
+    ShowQuantity(console, "Reactance", (kTwoPi * frequency) * inductance);
+  }
+  if (inductance == 0) {
+    ShowQuantity(console, "Inductance", SafeDivide(console, reactance, kTwoPi * frequency));
+  }
+  if (frequency == 0) {
+    ShowQuantity(console, "Frequency", SafeDivide(console, reactance, kTwoPi * inductance));
+  }
+}

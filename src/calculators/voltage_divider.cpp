@@ -1,4 +1,27 @@
 #include "calculators/calculators.h"
+#include "quantity/read_quantity.h"
+#include "quantity/show_quantity.h"
 
-// Placeholder until the calculator is written.
-void VoltageDivider(Console&) {}
+void VoltageDivider(Console& console) {
+  console.WriteLine("Leave one answer blank,except for voltage in");
+  Quantity v_in = 0;
+  Quantity v_out = 0;
+  Quantity r1 = 0;
+  Quantity r2 = 0;
+  ReadQuantity(console, "Voltage In", v_in);
+  ReadQuantity(console, "Voltage Out", v_out);
+  ReadQuantity(console, "R1", r1);
+  ReadQuantity(console, "R2", r2);
+
+  // Only Vout and R1 are tested: with both given, R2 is the answer even when it was typed.
+  if (v_out == 0) {
+    v_out = v_in * SafeDivide(console, r2, r1 + r2);
+    ShowQuantity(console, "Voltage Out", v_out);
+  } else if (r1 == 0) {
+    r1 = r2 * (SafeDivide(console, v_in, v_out) - 1);
+    ShowQuantity(console, "R1", r1);
+  } else {
+    r2 = r1 * SafeDivide(console, 1, SafeDivide(console, v_in, v_out) - 1);
+    ShowQuantity(console, "R2", r2);
+  }
+}
