@@ -1,0 +1,82 @@
+#include "regulator/pick_data_file.h"
+
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+constexpr char kNoFile[] = "?";
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+/// The first word of the answer, skipping blanks and empty lines before it; the rest of its line
+/// is dropped. Nothing at end of input, so that a closed input cancels instead of waiting.
+std::optional<std::string> ReadFirstWord(Console& console, std::string_view prompt) {
+  std::string line;
+  while (console.ReadLine(prompt, line)) {
+    prompt = {};  // blank lines are answered without a fresh prompt
+    size_t start = 0;
+    while (start < line.size() && IsBlank(line[start])) ++start;
+    if (start == line.size()) continue;
+    size_t end = start;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    return line.substr(start, end - start);
+  }
+  return std::nullopt;
+}
+
+/// A whole number: an optional sign and decimal digits, nothing else. Magnitudes too large for
+/// any list are clipped, which keeps them out of range without overflowing.
+std::optional<long long> ParseWholeNumber(std::string_view word) {
+  constexpr long long kClip = 1'000'000'000'000LL;
+  bool negative = false;
+  if (!word.empty() && (word.front() == '+' || word.front() == '-')) {
+    negative = word.front() == '-';
+    word.remove_prefix(1);
+  }
+  if (word.empty()) return std::nullopt;
+  long long number = 0;
+  for (char c : word) {
+    if (c < '0' || c > '9') return std::nullopt;
+    if (number < kClip) number = number * 10 + (c - '0');
+  }
+  return negative ? -number : number;
+}
+
+}  // namespace
+
+std::vector<std::string> ListEntriesEndingWith(const std::filesystem::path& directory,
+                                               std::string_view extension) {
+  std::vector<std::string> names;
+  std::error_code error;
+  std::filesystem::directory_iterator it(directory, error);
+  const std::filesystem::directory_iterator end;
+  while (!error && it != end) {
+    std::string name = it->path().filename().string();
+    if (name.ends_with(extension)) names.push_back(std::move(name));
+    it.increment(error);
+  }
+  return names;
+}
+
+std::string PickDataFile(Console& console, std::string_view extension) {
+  std::string heading = "Files ending with ";
+  heading += extension;
+  heading += " in tarvex.dir :";
+  console.WriteLine(heading);
+
+  const std::vector<std::string> names = ListEntriesEndingWith(console.data_directory(), extension);
+  if (names.empty()) return kNoFile;
+  for (size_t p = 0; p < names.size(); ++p) {
+    console.WriteLine(std::to_string(p) + ". " + names[p]);
+  }
+
+  const std::optional<std::string> word =
+      ReadFirstWord(console, "Enter number  or  -1 to cancel: ");
+  if (!word) return kNoFile;
+  const std::optional<long long> number = ParseWholeNumber(*word);
+  if (!number || *number < 0 || *number >= static_cast<long long>(names.size())) return kNoFile;
+  return names[static_cast<size_t>(*number)];
+}

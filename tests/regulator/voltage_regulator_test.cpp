@@ -1,0 +1,55 @@
+#include "regulator/voltage_regulator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/session.h"
+
+namespace {
+
+constexpr char kQuestion[] =
+    "Load settings for LM317(y for yes, n for no, f from a file, or x for exit):";
+constexpr char kAskLimits[] =
+    "Enter Differnetial Min(or just press enter for no differnetial voltage):";
+
+TEST(VoltageRegulator, TheFirstCharacterOfTheAnswerChoosesTheSettings) {
+  const std::string presets =
+      std::string(kQuestion) + "Voltage In:R1:Leave one answer blank\nVoltage Out:R2:R2:720.000 \n";
+  const std::string none =
+      std::string(kQuestion) + kAskLimits +
+      "Voltage Reference:R1:Leave one answer blank\nVoltage Out:R2:R2:720.000 \n";
+  const struct {
+    const char* answer;
+    const char* rest;  ///< the answers that follow
+    std::string expected;
+  } cases[] = {
+      {"", "", kQuestion},
+      {"x", "", kQuestion},
+      {"X", "", kQuestion},
+      {"xyz", "", kQuestion},
+      {"y", "12\n240\n5\n\n", presets},
+      {"Y", "12\n240\n5\n\n", presets},
+      {"yes", "12\n240\n5\n\n", presets},
+      {"n", "\n1.25\n240\n5\n\n", none},
+      {"N", "\n1.25\n240\n5\n\n", none},
+      {" y", "\n1.25\n240\n5\n\n", none},
+      {"\ty", "\n1.25\n240\n5\n\n", none},
+      {"q", "\n1.25\n240\n5\n\n", none},
+      {"1", "\n1.25\n240\n5\n\n", none},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    EXPECT_EQ(RunDialogue("vreg\n" + std::string(c.answer) + "\n" + c.rest), c.expected);
+  }
+}
+
+TEST(VoltageRegulator, EndOfInputAtTheQuestionEndsTheSession) {
+  EXPECT_EQ(RunSessionText("vreg\n"), std::string(kBanner) + "Tarvex>" + kQuestion);
+  EXPECT_EQ(RunSessionText("vreg\ny\n12\n"),
+            std::string(kBanner) + "Tarvex>" + kQuestion +
+                "Voltage In:R1:Leave one answer blank\nVoltage Out:R2:R2:.000p\n"
+                " Divide by 0 error\nVout:.000p\n");
+}
+
+}  // namespace
