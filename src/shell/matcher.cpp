@@ -1,18 +1,41 @@
 #include "shell/matcher.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "console/text.h"
 #include "console/utf16.h"
 
-Quantity MatchPercent(std::string_view line, std::string_view word) {
-  Utf16Units units(line);
+namespace {
+
+bool SameLetter(uint16_t unit, char expected) {
+  return unit < 0x80 && ToLowerAscii(static_cast<char>(unit)) == ToLowerAscii(expected);
+}
+
+unsigned CountMatchingPositions(std::string_view line, std::string_view word) {
   unsigned count = 0;
+  // While the line's bytes are ASCII, each byte is one UTF-16 unit: the common case needs no
+  // decoding.
+  const size_t n = std::min(line.size(), word.size());
+  const bool ascii = std::all_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(n),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    for (size_t i = 0; i < n; ++i) count += SameLetter(static_cast<uint16_t>(line[i]), word[i]);
+    return count;
+  }
+  Utf16Units units(line);
   uint16_t unit = 0;
   for (char expected : word) {
     if (!units.Next(unit)) break;
-    if (unit < 0x80 && ToLowerAscii(static_cast<char>(unit)) == ToLowerAscii(expected)) ++count;
+    count += SameLetter(unit, expected);
   }
+  return count;
+}
+
+}  // namespace
+
+Quantity MatchPercent(std::string_view line, std::string_view word) {
+  const unsigned count = CountMatchingPositions(line, word);
   const Quantity share = static_cast<Quantity>(count) / static_cast<Quantity>(word.size());
   return share * 100;
 }
