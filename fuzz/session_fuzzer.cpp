@@ -1,0 +1,67 @@
+// A whole session from arbitrary bytes: every command, every dialogue, and the settings files of
+// a small data directory. The first byte picks the number settings.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <system_error>
+
+#include "console/console.h"
+#include "fuzz_target.h"
+#include "shell/startup.h"
+
+namespace {
+
+/// Counts what is written and keeps none of it.
+class DiscardBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+void Write(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+/// A small data directory of settings files, removed when the process ends.
+struct FixtureDirectory {
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("tarvex-session-fuzz-" + std::to_string(::getpid()));
+
+  FixtureDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+    std::filesystem::create_directories(path / "old.vrg");
+    Write(path / "lm317.vrg", "Vref=1.25\ndvMin=3\ndvMax=40\n");
+    Write(path / "partial.vrg", "vref = 1.25\r\nDVMIN=3\r\n");
+    Write(path / "wide.vrg", std::string("\xFF\xFEV\0r\0e\0f\0=\0"
+                                         "2\0\n\0",
+                                         16));
+    Write(path / "zero.vrg", "Vref=0\ndvMin=0\ndvMax=0");
+    std::filesystem::create_symlink(path / "missing", path / "dangling.vrg", ignored);
+  }
+  ~FixtureDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const NumberSettings settings[] = {{'.', ',', ':'}, {',', '.', '.'}, {'.', '\0', ':'}};
+  const NumberSettings numbers = size > 0 ? settings[data[0] % 3] : settings[0];
+  std::istringstream in(size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1)
+                                 : std::string());
+  DiscardBuffer discard;
+  std::ostream out(&discard);
+  static const FixtureDirectory data_directory;
+  Console console(in, out, numbers, data_directory.path);
+  RunSession(console);
+  return 0;
+}
