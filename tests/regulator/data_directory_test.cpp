@@ -1,0 +1,86 @@
+// The data directory as users may leave it: missing, replaced by a file, holding huge or odd
+// entries. Every case gives a defined answer, and a session never changes what lies there.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "regulator/load_settings.h"
+#include "regulator/test_directory.h"
+#include "support/session.h"
+
+namespace {
+
+const char kHeading[] =
+    "Load settings for LM317(y for yes, n for no, f from a file, or x for exit):"
+    "Files ending with .vrg in tarvex.dir :\n";
+
+TEST(DataDirectory, AMissingDirectoryHasNoSettingsFiles) {
+  TestDirectory base;
+  EXPECT_EQ(RunDialogue("vreg\nf\n", {}, base.path() / "tarvex.dir"),
+            std::string(kHeading) + "File  not found\n");
+}
+
+TEST(DataDirectory, AFileInPlaceOfTheDirectoryHasNoSettingsFiles) {
+  TestDirectory base;
+  base.WriteFile("tarvex.dir", "Vref=1.25\n");
+  EXPECT_EQ(RunDialogue("vreg\nf\n", {}, base.path() / "tarvex.dir"),
+            std::string(kHeading) + "File  not found\n");
+}
+
+TEST(DataDirectory, AHugeSettingsFileIsReadLikeAnyOther) {
+  TestDirectory data;
+  data.WriteFile("huge.vrg", "Vref=1.25\ndvMin=3\n");
+  std::filesystem::resize_file(data.path() / "huge.vrg", 100u << 20);  // then 100 MiB of NUL
+  EXPECT_EQ(RunDialogue("vreg\nf\n0\n", {}, data.path()),
+            std::string(kHeading) + "0. huge.vrg\nEnter number  or  -1 to cancel: " +
+                "File is missing some  variables. It needs a Vref, dvMin and a dvMax variable\n");
+}
+
+/// Names, kinds, bytes and the modification and change times of every entry and the directory.
+using Snapshot = std::map<std::string, std::tuple<int, std::string, long, long, long, long>>;
+
+Snapshot Take(const std::filesystem::path& dir) {
+  Snapshot snapshot;
+  auto add = [&](const std::filesystem::path& path, const std::string& name) {
+    struct stat info {};
+    ::lstat(path.c_str(), &info);
+    std::string bytes;
+    if (S_ISREG(info.st_mode)) bytes = ReadWholeFile(path).value_or("?");
+    snapshot[name] = {static_cast<int>(info.st_mode),
+                      bytes,
+                      info.st_mtim.tv_sec,
+                      info.st_mtim.tv_nsec,
+                      info.st_ctim.tv_sec,
+                      info.st_ctim.tv_nsec};
+  };
+  add(dir, ".");
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    add(entry.path(), entry.path().filename().string());
+  }
+  return snapshot;
+}
+
+TEST(DataDirectory, ASessionLeavesEveryEntryAsItWas) {
+  TestDirectory data;
+  data.WriteFile("a.vrg", "Vref=1.25\ndvMin=3\ndvMax=40\n");
+  data.WriteFile("b.vrg",
+                 "\xFF\xFEV\0r\0e\0f\0=\0"
+                 "1\0");
+  data.WriteFile("notes.txt", "not a settings file");
+  std::filesystem::create_directory(data.path() / "old.vrg");
+  std::filesystem::create_symlink(data.path() / "gone", data.path() / "dangling.vrg");
+  const Snapshot before = Take(data.path());
+
+  std::string session;
+  for (int i = 0; i < 6; ++i) session += "vreg\nf\n" + std::to_string(i) + "\n12\n240\n5\n\n";
+  session += "vreg\ny\n12\n240\n5\n\nvreg\nf\n-1\nhelp\nohmslaw\n12\n20m\n";
+  RunSessionText(session + "exit\n", {}, data.path());
+  EXPECT_EQ(Take(data.path()), before);
+}
+
+}  // namespace
