@@ -1,11 +1,23 @@
 #include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
+#include "console/line_editor.h"
+#include "shell/command_line.h"
+#include "shell/registry.h"
 #include "shell/startup.h"
 
 int main() {
   std::ios::sync_with_stdio(false);
   Console console(std::cin, std::cout);
+  // On a terminal a line editor reads the lines; from a pipe or a file they are read plainly.
+  std::vector<std::string> words;
+  for (const TCommandEntry& entry : Commands()) words.emplace_back(entry.word);
+  const std::unique_ptr<LineSource> editor =
+      OpenLineEditor(std::string(kCommandPrompt), std::move(words));
+  console.set_line_source(editor.get());
   CreateDataDirectory(console);
   RunSession(console);
   return 0;
