@@ -86,8 +86,9 @@ LineEditor::LineEditor(std::string command_prompt, std::vector<std::string> word
   el_set(editor_, EL_PROMPT, &LineEditor::Prompt);
   el_set(editor_, EL_HIST, history, history_);
   el_set(editor_, EL_GETCFN, &LineEditor::ReadKey);
-  el_set(editor_, EL_ADDFN, "tarvex-complete", "Complete a command word",
-         &LineEditor::CompleteCommand);
+  // The wide call keeps the two names as given; the narrow one copies them and never frees them.
+  el_wset(editor_, EL_ADDFN, L"tarvex-complete", L"Complete a command word",
+          &LineEditor::CompleteCommand);
   el_set(editor_, EL_BIND, "^I", "tarvex-complete", nullptr);
 }
 
