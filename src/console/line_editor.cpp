@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cwchar>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -17,14 +18,23 @@
 
 namespace {
 
-// Set by the SIGINT handler; the editor's key reader turns it into an abandoned read.
+// Set by the signal handler; the editor's key reader acts on them. Ctrl-C (SIGINT) abandons the
+// read, a return from Ctrl-Z (SIGCONT) redraws the line, a new window size (SIGWINCH) is taken.
 volatile std::sig_atomic_t g_interrupted = 0;
+volatile std::sig_atomic_t g_continued = 0;
+volatile std::sig_atomic_t g_resized = 0;
 
-extern "C" void OnInterrupt(int) { g_interrupted = 1; }
+constexpr int kSignals[] = {SIGINT, SIGCONT, SIGWINCH};
 
-/// The libedit front end. While it exists SIGINT is caught, and blocked except while the editor
-/// waits for a key: a Ctrl-C typed while a command computes abandons that command at its next
-/// read, and none can slip in between the test of the flag and the wait.
+extern "C" void OnSignal(int signal) {
+  if (signal == SIGINT) g_interrupted = 1;
+  if (signal == SIGCONT) g_continued = 1;
+  if (signal == SIGWINCH) g_resized = 1;
+}
+
+/// The libedit front end. While it exists the signals above are caught, and blocked except while
+/// the editor waits for a key: a Ctrl-C typed while a command computes abandons that command at
+/// its next read, and none can slip in between the test of the flags and the wait.
 class LineEditor final : public LineSource {
  public:
   LineEditor(std::string command_prompt, std::vector<std::string> words);
@@ -47,7 +57,7 @@ class LineEditor final : public LineSource {
   std::vector<std::string> words_;
   std::string prompt_;
   std::string previous_ctype_;
-  struct sigaction previous_action_ {};
+  struct sigaction previous_actions_[std::size(kSignals)]{};
   sigset_t previous_mask_{};
   sigset_t waiting_mask_{};
   std::mbstate_t decoding_{};
@@ -62,16 +72,18 @@ LineEditor::LineEditor(std::string command_prompt, std::vector<std::string> word
   previous_ctype_ = std::setlocale(LC_CTYPE, nullptr);
   std::setlocale(LC_CTYPE, "C.UTF-8");
 
-  struct sigaction on_interrupt {};
-  on_interrupt.sa_handler = OnInterrupt;
-  sigemptyset(&on_interrupt.sa_mask);
-  sigaction(SIGINT, &on_interrupt, &previous_action_);
-  sigset_t interrupt;
-  sigemptyset(&interrupt);
-  sigaddset(&interrupt, SIGINT);
-  sigprocmask(SIG_BLOCK, &interrupt, &previous_mask_);
+  struct sigaction on_signal {};
+  on_signal.sa_handler = OnSignal;
+  sigemptyset(&on_signal.sa_mask);
+  sigset_t caught;
+  sigemptyset(&caught);
+  for (size_t i = 0; i < std::size(kSignals); ++i) {
+    sigaction(kSignals[i], &on_signal, &previous_actions_[i]);
+    sigaddset(&caught, kSignals[i]);
+  }
+  sigprocmask(SIG_BLOCK, &caught, &previous_mask_);
   waiting_mask_ = previous_mask_;
-  sigdelset(&waiting_mask_, SIGINT);
+  for (int signal : kSignals) sigdelset(&waiting_mask_, signal);
 
   HistEvent event;
   history_ = history_init();
@@ -97,7 +109,9 @@ LineEditor::~LineEditor() {
   if (history_ != nullptr) history_end(history_);
   // Unblocked while the handler is still in place, a pending Ctrl-C cannot end the process now.
   sigprocmask(SIG_SETMASK, &previous_mask_, nullptr);
-  sigaction(SIGINT, &previous_action_, nullptr);
+  for (size_t i = 0; i < std::size(kSignals); ++i) {
+    sigaction(kSignals[i], &previous_actions_[i], nullptr);
+  }
   std::setlocale(LC_CTYPE, previous_ctype_.c_str());
 }
 
@@ -166,6 +180,18 @@ int LineEditor::ReadKey(EditLine* editor, wchar_t* key) {
       self.decoding_ = {};
       errno = EINTR;
       return -1;
+    }
+    if (g_continued != 0) {
+      g_continued = 0;
+      // While the program was stopped the shell had the terminal in its own mode: set the
+      // editor's mode again, then draw the prompt and the line anew.
+      el_set(editor, EL_PREP_TERM, 0);
+      el_set(editor, EL_PREP_TERM, 1);
+      el_set(editor, EL_REFRESH);
+    }
+    if (g_resized != 0) {
+      g_resized = 0;
+      el_resize(editor);
     }
     pollfd input{STDIN_FILENO, POLLIN, 0};
     if (ppoll(&input, 1, nullptr, &self.waiting_mask_) < 0) {
