@@ -12,10 +12,10 @@ fi
 
 binary=$(realpath "$1")
 work=$(mktemp -d)
-socket="tarvex-test-$$"
 session=""
 
-tmx() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
+# A server of its own, with its socket in the work directory, which goes with it.
+tmx() { tmux -S "$work/socket" -f "$work/tmux.conf" "$@"; }
 cleanup() {
   tmx kill-server >/dev/null 2>&1 || true
   rm -rf "$work"
