@@ -7,6 +7,16 @@ Console::Console(std::istream& in, std::ostream& out, NumberSettings numbers,
     : in_(in), out_(out), numbers_(numbers), data_directory_(std::move(data_directory)) {}
 
 bool Console::ReadLine(std::string_view prompt, std::string& line) {
+  if (line_source_ != nullptr) {
+    // The source writes to the same terminal: what was written so far must show first.
+    out_.flush();
+    const ReadStatus status = line_source_->ReadLine(prompt, line);
+    if (status == ReadStatus::kLine) return true;
+    line.clear();
+    if (status == ReadStatus::kInterrupted) throw InputInterrupted();
+    at_end_ = true;
+    return false;
+  }
   out_ << prompt;
   // A prompt must show before the read waits; when input is already buffered the read will not
   // wait, and skipping the flush keeps scripted sessions fast.

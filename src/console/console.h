@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/line_source.h"
 #include "console/number_settings.h"
 
 /// The one seam through which every handler talks to the user.
@@ -15,8 +16,13 @@ class Console {
           std::filesystem::path data_directory = "tarvex.dir");
 
   /// Writes the prompt, flushes when the read would wait, and reads one line without its line
-  /// end (LF or CR LF). At end of input the line is empty and the result false.
+  /// end (LF or CR LF). At end of input the line is empty and the result false. With a line
+  /// source set, the output is flushed and the source shows the prompt and reads the line; when
+  /// the user abandons that read, InputInterrupted is thrown.
   bool ReadLine(std::string_view prompt, std::string& line);
+
+  /// Takes lines from the source instead of the input stream; nullptr returns to the stream.
+  void set_line_source(LineSource* source) { line_source_ = source; }
 
   void Write(std::string_view text) { out_ << text; }
   void WriteLine(std::string_view text) { out_ << text << '\n'; }
@@ -32,5 +38,6 @@ class Console {
   std::ostream& out_;
   NumberSettings numbers_;
   std::filesystem::path data_directory_;
+  LineSource* line_source_ = nullptr;
   bool at_end_ = false;
 };

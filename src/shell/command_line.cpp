@@ -14,9 +14,11 @@ int SelectCommand(const TCommandList& commands, std::string_view line) {
   return selected;
 }
 
-bool RunCommandLine(Console& console) {
+namespace {
+
+bool ReadAndRun(Console& console) {
   std::string line;
-  if (!console.ReadLine("Tarvex>", line)) return false;
+  if (!console.ReadLine(kCommandPrompt, line)) return false;
   if (ToUpperAscii(Trim(line)) == "EXIT") return false;
 
   const TCommandList& commands = Commands();
@@ -29,4 +31,16 @@ bool RunCommandLine(Console& console) {
   }
   // A handler may have met the end of the input with blank answers; the session ends with it.
   return !console.at_end();
+}
+
+}  // namespace
+
+bool RunCommandLine(Console& console) {
+  try {
+    return ReadAndRun(console);
+  } catch (const InputInterrupted&) {
+    // Ctrl-C on a terminal abandons the line or the dialogue under way; handlers hold their state
+    // in locals, so unwinding them is safe.
+    return true;
+  }
 }

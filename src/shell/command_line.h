@@ -5,10 +5,14 @@
 #include "console/console.h"
 #include "shell/registry.h"
 
+/// The prompt of the command line, where command words are typed.
+inline constexpr std::string_view kCommandPrompt = "Tarvex>";
+
 /// The position of the last entry, in alphabetical order, whose threshold the line's score
 /// reaches; -1 when none does.
 int SelectCommand(const TCommandList& commands, std::string_view line);
 
 /// One prompt cycle: prompt, read, EXIT test, select, run. False when the session is over: the
-/// line was EXIT, or the input has ended.
+/// line was EXIT, or the input has ended. A read that the user abandons (InputInterrupted) ends
+/// the cycle, and with it the command under way.
 bool RunCommandLine(Console& console);

@@ -4,8 +4,84 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
+
+/// Plays back scripted reads and records the prompts it was asked to show, together with what
+/// the console had written out by then.
+class ScriptedSource : public LineSource {
+ public:
+  ScriptedSource(std::vector<std::pair<ReadStatus, std::string>> script,
+                 const std::ostringstream& out)
+      : script_(std::move(script)), out_(out) {}
+
+  ReadStatus ReadLine(std::string_view prompt, std::string& line) override {
+    prompts.emplace_back(prompt);
+    written_before_read.push_back(out_.str());
+    if (next_ == script_.size()) return ReadStatus::kEnd;
+    line = script_[next_].second;
+    return script_[next_++].first;
+  }
+
+  std::vector<std::string> prompts;
+  std::vector<std::string> written_before_read;
+
+ private:
+  std::vector<std::pair<ReadStatus, std::string>> script_;
+  size_t next_ = 0;
+  const std::ostringstream& out_;
+};
+
+TEST(Console, HandsTheWholePromptToTheLineSource) {
+  std::istringstream in("from the stream\n");
+  std::ostringstream out;
+  ScriptedSource source({{ReadStatus::kLine, "12"}}, out);
+  Console console(in, out);
+  console.set_line_source(&source);
+
+  console.Write("Leave one answer blank\n");
+  std::string line;
+  EXPECT_TRUE(console.ReadLine("Enter Voltage:", line));
+  EXPECT_EQ(line, "12");
+  EXPECT_FALSE(console.at_end());
+  EXPECT_EQ(source.prompts, std::vector<std::string>{"Enter Voltage:"});
+  // The console writes no prompt of its own, and what it wrote before is out ahead of the read.
+  EXPECT_EQ(out.str(), "Leave one answer blank\n");
+  EXPECT_EQ(source.written_before_read.front(), "Leave one answer blank\n");
+
+  console.set_line_source(nullptr);
+  EXPECT_TRUE(console.ReadLine("Enter Current:", line));
+  EXPECT_EQ(line, "from the stream");
+  EXPECT_EQ(out.str(), "Leave one answer blank\nEnter Current:");
+}
+
+TEST(Console, EndsWhenTheLineSourceEnds) {
+  std::istringstream in;
+  std::ostringstream out;
+  ScriptedSource source({}, out);
+  Console console(in, out);
+  console.set_line_source(&source);
+
+  std::string line = "old";
+  EXPECT_FALSE(console.ReadLine("Tarvex>", line));
+  EXPECT_EQ(line, "");
+  EXPECT_TRUE(console.at_end());
+}
+
+TEST(Console, ThrowsWhenTheUserAbandonsARead) {
+  std::istringstream in;
+  std::ostringstream out;
+  ScriptedSource source({{ReadStatus::kInterrupted, "half typ"}}, out);
+  Console console(in, out);
+  console.set_line_source(&source);
+
+  std::string line;
+  EXPECT_THROW(console.ReadLine("Enter Voltage:", line), InputInterrupted);
+  EXPECT_EQ(line, "");
+  EXPECT_FALSE(console.at_end());
+}
 
 /// Counts the flushes of an output stream.
 class FlushCounter : public std::stringbuf {

@@ -1,0 +1,226 @@
+#include "console/line_editor.h"
+
+#include <histedit.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cwchar>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+#include "console/completion.h"
+
+namespace {
+
+// Set by the signal handler; the editor's key reader acts on them. Ctrl-C (SIGINT) abandons the
+// read, a return from Ctrl-Z (SIGCONT) redraws the line, a new window size (SIGWINCH) is taken.
+volatile std::sig_atomic_t g_interrupted = 0;
+volatile std::sig_atomic_t g_continued = 0;
+volatile std::sig_atomic_t g_resized = 0;
+
+constexpr int kSignals[] = {SIGINT, SIGCONT, SIGWINCH};
+
+extern "C" void OnSignal(int signal) {
+  if (signal == SIGINT) g_interrupted = 1;
+  if (signal == SIGCONT) g_continued = 1;
+  if (signal == SIGWINCH) g_resized = 1;
+}
+
+/// The libedit front end. While it exists the signals above are caught, and blocked except while
+/// the editor waits for a key: a Ctrl-C typed while a command computes abandons that command at
+/// its next read, and none can slip in between the test of the flags and the wait.
+class LineEditor final : public LineSource {
+ public:
+  LineEditor(std::string command_prompt, std::vector<std::string> words);
+  ~LineEditor() override;
+  LineEditor(const LineEditor&) = delete;
+  LineEditor& operator=(const LineEditor&) = delete;
+
+  bool ready() const { return editor_ != nullptr; }
+  ReadStatus ReadLine(std::string_view prompt, std::string& line) override;
+
+ private:
+  static LineEditor& Of(EditLine* editor);
+  static char* Prompt(EditLine* editor);
+  static unsigned char CompleteCommand(EditLine* editor, int key);
+  static int ReadKey(EditLine* editor, wchar_t* key);
+
+  bool at_command_prompt() const { return prompt_ == command_prompt_; }
+
+  std::string command_prompt_;
+  std::vector<std::string> words_;
+  std::string prompt_;
+  std::string previous_ctype_;
+  struct sigaction previous_actions_[std::size(kSignals)]{};
+  sigset_t previous_mask_{};
+  sigset_t waiting_mask_{};
+  std::mbstate_t decoding_{};
+  History* history_ = nullptr;
+  EditLine* editor_ = nullptr;
+};
+
+LineEditor::LineEditor(std::string command_prompt, std::vector<std::string> words)
+    : command_prompt_(std::move(command_prompt)), words_(std::move(words)) {
+  // The editor decodes keys and measures text on the screen by the character type; terminals
+  // speak UTF-8. Only the character type changes: numbers are read and written as before.
+  previous_ctype_ = std::setlocale(LC_CTYPE, nullptr);
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+
+  struct sigaction on_signal {};
+  on_signal.sa_handler = OnSignal;
+  sigemptyset(&on_signal.sa_mask);
+  sigset_t caught;
+  sigemptyset(&caught);
+  for (size_t i = 0; i < std::size(kSignals); ++i) {
+    sigaction(kSignals[i], &on_signal, &previous_actions_[i]);
+    sigaddset(&caught, kSignals[i]);
+  }
+  sigprocmask(SIG_BLOCK, &caught, &previous_mask_);
+  waiting_mask_ = previous_mask_;
+  for (int signal : kSignals) sigdelset(&waiting_mask_, signal);
+
+  HistEvent event;
+  history_ = history_init();
+  if (history_ == nullptr) return;
+  history(history_, &event, H_SETSIZE, 1000);
+  history(history_, &event, H_SETUNIQUE, 1);
+
+  editor_ = el_init("tarvex", stdin, stdout, stderr);
+  if (editor_ == nullptr) return;
+  el_set(editor_, EL_CLIENTDATA, this);
+  el_set(editor_, EL_EDITOR, "emacs");
+  el_set(editor_, EL_PROMPT, &LineEditor::Prompt);
+  el_set(editor_, EL_HIST, history, history_);
+  el_set(editor_, EL_GETCFN, &LineEditor::ReadKey);
+  // The wide call keeps the two names as given; the narrow one copies them and never frees them.
+  el_wset(editor_, EL_ADDFN, L"tarvex-complete", L"Complete a command word",
+          &LineEditor::CompleteCommand);
+  el_set(editor_, EL_BIND, "^I", "tarvex-complete", nullptr);
+}
+
+LineEditor::~LineEditor() {
+  if (editor_ != nullptr) el_end(editor_);
+  if (history_ != nullptr) history_end(history_);
+  // Unblocked while the handler is still in place, a pending Ctrl-C cannot end the process now.
+  sigprocmask(SIG_SETMASK, &previous_mask_, nullptr);
+  for (size_t i = 0; i < std::size(kSignals); ++i) {
+    sigaction(kSignals[i], &previous_actions_[i], nullptr);
+  }
+  std::setlocale(LC_CTYPE, previous_ctype_.c_str());
+}
+
+ReadStatus LineEditor::ReadLine(std::string_view prompt, std::string& line) {
+  prompt_ = prompt;
+  int count = 0;
+  const char* text = el_gets(editor_, &count);
+  if (text != nullptr && count > 0) {
+    line.assign(text, static_cast<size_t>(count));
+    if (line.back() == '\n') line.pop_back();
+    if (!line.empty()) {
+      HistEvent event;
+      history(history_, &event, H_ENTER, line.c_str());
+    }
+    return ReadStatus::kLine;
+  }
+  line.clear();
+  // The read ended without a line end on the screen: what follows starts on a line of its own.
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+  if (g_interrupted != 0) {
+    g_interrupted = 0;
+    return ReadStatus::kInterrupted;
+  }
+  // A count of 0 is Ctrl-D on an empty line; -1 is the end of the terminal's input or an error.
+  if (count == 0 && !at_command_prompt()) return ReadStatus::kLine;
+  return ReadStatus::kEnd;
+}
+
+LineEditor& LineEditor::Of(EditLine* editor) {
+  void* self = nullptr;
+  el_get(editor, EL_CLIENTDATA, &self);
+  return *static_cast<LineEditor*>(self);
+}
+
+char* LineEditor::Prompt(EditLine* editor) { return Of(editor).prompt_.data(); }
+
+unsigned char LineEditor::CompleteCommand(EditLine* editor, int) {
+  LineEditor& self = Of(editor);
+  if (!self.at_command_prompt()) return CC_ERROR;
+  const LineInfo* info = el_line(editor);
+  const std::string_view typed(info->buffer, static_cast<size_t>(info->cursor - info->buffer));
+  const Completion completion = CompleteWord(typed, self.words_);
+  if (!completion.insert.empty()) {
+    return el_insertstr(editor, completion.insert.c_str()) == 0 ? CC_REFRESH : CC_ERROR;
+  }
+  if (completion.matches.size() == 1) return CC_NORM;
+  if (completion.matches.empty()) return CC_ERROR;
+  // Several words go on from here: list them under the line, then show the line again.
+  std::fputc('\n', stdout);
+  const char* separator = "";
+  for (const std::string& word : completion.matches) {
+    std::fputs(separator, stdout);
+    std::fputs(word.c_str(), stdout);
+    separator = "  ";
+  }
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+  return CC_REDISPLAY;
+}
+
+int LineEditor::ReadKey(EditLine* editor, wchar_t* key) {
+  LineEditor& self = Of(editor);
+  for (;;) {
+    if (g_interrupted != 0) {
+      self.decoding_ = {};
+      errno = EINTR;
+      return -1;
+    }
+    if (g_continued != 0) {
+      g_continued = 0;
+      // While the program was stopped the shell had the terminal in its own mode: set the
+      // editor's mode again, then draw the prompt and the line anew.
+      el_set(editor, EL_PREP_TERM, 0);
+      el_set(editor, EL_PREP_TERM, 1);
+      el_set(editor, EL_REFRESH);
+    }
+    if (g_resized != 0) {
+      g_resized = 0;
+      el_resize(editor);
+    }
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (ppoll(&input, 1, nullptr, &self.waiting_mask_) < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    char byte = 0;
+    const ssize_t count = read(STDIN_FILENO, &byte, 1);
+    if (count == 0) return 0;
+    if (count < 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      return -1;
+    }
+    const size_t decoded = std::mbrtowc(key, &byte, 1, &self.decoding_);
+    if (decoded == static_cast<size_t>(-2)) continue;  // more bytes of the character follow
+    if (decoded == static_cast<size_t>(-1)) {
+      self.decoding_ = {};  // not a character: dropped
+      continue;
+    }
+    return 1;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<LineSource> OpenLineEditor(std::string command_prompt,
+                                           std::vector<std::string> words) {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) return nullptr;
+  auto editor = std::make_unique<LineEditor>(std::move(command_prompt), std::move(words));
+  if (!editor->ready()) return nullptr;
+  return editor;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/line_source.h"
+
+/// A line editor on the process's terminal, or null when standard input or standard output is
+/// not a terminal, or when the program was built without one. It keeps a history of this
+/// session's lines in memory. At `command_prompt` the tab key completes `words` and Ctrl-D on an
+/// empty line ends the input; at any other prompt Ctrl-D on an empty line answers blank. Ctrl-C
+/// abandons the read (ReadStatus::kInterrupted) instead of ending the process.
+std::unique_ptr<LineSource> OpenLineEditor(std::string command_prompt,
+                                           std::vector<std::string> words);

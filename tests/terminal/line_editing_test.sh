@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# End-to-end test of the terminal front end: runs the built program in detached tmux sessions,
+# types keys into it and reads the screen back with capture-pane.
+#   usage: line_editing_test.sh path/to/tarvex
+# Exits 77 (skipped) when tmux is not installed.
+set -euo pipefail
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIP: tmux is not installed (apt-get install tmux); the terminal test did not run"
+  exit 77
+fi
+
+binary=$(realpath "$1")
+work=$(mktemp -d)
+session=""
+
+# A server of its own, with its socket in the work directory, which goes with it.
+tmx() { tmux -S "$work/socket" -f "$work/tmux.conf" "$@"; }
+cleanup() {
+  tmx kill-server >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cat >"$work/tmux.conf" <<'CONF'
+set -g remain-on-exit on
+set -g default-terminal screen
+set -g history-limit 5000
+CONF
+
+screen() { tmx capture-pane -p -t "$session"; }
+fail() {
+  echo "FAIL: $1"
+  echo "--- screen of session '$session':"
+  screen || true
+  exit 1
+}
+# Polls until the check passes; a slow machine only makes it wait longer, up to 20 seconds.
+wait_until() {
+  local what=$1
+  shift
+  for ((i = 0; i < 400; i++)); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  fail "$what"
+}
+last_line_is() { [ "$(screen | sed '/^$/d' | tail -n 1)" = "$1" ]; }
+line_count_is() { [ "$(screen | grep -cxF -- "$1")" -eq "$2" ]; }
+shows_line() { screen | grep -qxF -- "$1"; }
+ended_with_status_0() { [ "$(cat "$work/$session.status" 2>/dev/null)" = 0 ]; }
+# Starts a session whose shell runs the program with the given redirections once the file
+# $work/<name>.go exists, and records the program's exit status in $work/<name>.status (the exit
+# status that tmux keeps for a dead pane is not reliable). The shell survives a Ctrl-C; the
+# program gets its own.
+prepare() {
+  session=$1
+  cat >"$work/$session.sh" <<SH
+#!/bin/sh
+trap : INT
+while [ ! -e "$work/$session.go" ]; do sleep 0.05; done
+"$binary" $2
+echo \$? >"$work/$session.status"
+SH
+  chmod +x "$work/$session.sh"
+  tmx new-session -d -s "$session" -x 100 -y 60 -c "$work" "$work/$session.sh"
+}
+go() { touch "$work/$session.go"; }
+
+# --- Line editing: both sides on the terminal.
+prepare edit ""
+go
+wait_until "no command prompt after the banner" last_line_is "Tarvex>"
+
+# A misspelled command word still selects its command.
+tmx send-keys -t edit hxlp Enter
+wait_until "hxlp did not list the commands" line_count_is "All commands have no parameters" 1
+wait_until "no prompt after the listing" last_line_is "Tarvex>"
+
+# The up arrow recalls the line typed before; Enter runs it again.
+tmx send-keys -t edit Up
+wait_until "the up arrow did not recall hxlp" last_line_is "Tarvex>hxlp"
+tmx send-keys -t edit Enter
+wait_until "the recalled line did not run" line_count_is "All commands have no parameters" 2
+
+# Tab completes a command word; Ctrl-C abandons the line and gives a fresh prompt.
+tmx send-keys -t edit ohm Tab
+wait_until "tab did not complete ohm" last_line_is "Tarvex>ohmslaw"
+tmx send-keys -t edit C-c
+wait_until "Ctrl-C did not give a fresh prompt" last_line_is "Tarvex>"
+shows_line "Tarvex>ohmslaw" || fail "the abandoned line left the screen"
+
+# Tab where several words go on lists them.
+tmx send-keys -t edit v Tab
+wait_until "tab did not list vd and vreg" shows_line "vd  vreg"
+wait_until "the line did not come back under the list" last_line_is "Tarvex>v"
+tmx send-keys -t edit C-c
+wait_until "Ctrl-C did not give a fresh prompt after the list" last_line_is "Tarvex>"
+
+# Inside a dialogue, Ctrl-C returns to the command prompt and Ctrl-D answers blank.
+if printf 'ohmslaw\n' | (cd "$work" && "$binary") | grep -qF "Enter Voltage:"; then
+  tmx send-keys -t edit ohmslaw Enter
+  wait_until "ohmslaw did not ask for the voltage" last_line_is "Enter Voltage:"
+  tmx send-keys -t edit 12
+  # Ctrl-C discards the keys the program has not read yet: let it read them first.
+  wait_until "the answer did not show" last_line_is "Enter Voltage:12"
+  tmx send-keys -t edit C-c
+  wait_until "Ctrl-C did not leave the dialogue" last_line_is "Tarvex>"
+  shows_line "Enter Voltage:12" || fail "the abandoned answer left the screen"
+  shows_line "Enter Current:" && fail "the dialogue went on after Ctrl-C"
+
+  tmx send-keys -t edit ohmslaw Enter
+  wait_until "ohmslaw did not ask for the voltage again" last_line_is "Enter Voltage:"
+  tmx send-keys -t edit C-d
+  wait_until "Ctrl-D did not answer the voltage blank" last_line_is "Enter Current:"
+  tmx send-keys -t edit 20m Enter
+  wait_until "no resistance question" last_line_is "Enter Resistance:"
+  tmx send-keys -t edit 600 Enter
+  wait_until "no power line" shows_line "Power:240.000m"
+  wait_until "no prompt after the dialogue" last_line_is "Tarvex>"
+else
+  echo "NOTE: ohmslaw asks nothing in this build; the keys inside a dialogue were not tried"
+fi
+
+# Ctrl-D on an empty command line ends the program like EXIT.
+tmx send-keys -t edit C-d
+wait_until "Ctrl-D did not end the program with status 0" ended_with_status_0
+
+# --- Not a terminal on one side: exactly the output of a piped run.
+script=$'hxlp\nohmslaw\n12\n20m\nvd\n12\n\n10k\n10k\nexit\n'
+printf '%s' "$script" | (cd "$work" && "$binary") >"$work/expected"
+
+# Standard output to a file, the keys typed on the terminal.
+prepare to_file '>to_file'
+go
+while IFS= read -r line; do
+  tmx send-keys -t to_file -l -- "$line"
+  tmx send-keys -t to_file Enter
+done <<<"${script%$'\n'}"
+wait_until "the program writing to a file did not end with status 0" ended_with_status_0
+cmp -s "$work/expected" "$work/to_file" || {
+  diff <(od -c "$work/expected") <(od -c "$work/to_file") || true
+  fail "output to a file differs from the piped run"
+}
+
+# Standard input from a pipe, the output on the terminal, recorded as the terminal got it.
+printf '%s' "$script" >"$work/input"
+prepare from_pipe '<input'
+tmx pipe-pane -t from_pipe -o "cat >'$work/raw'"
+go
+wait_until "the program reading a pipe did not end with status 0" ended_with_status_0
+# The terminal turns each line end into CR LF; nothing else may differ, no escape sequence.
+expected_size=$(($(wc -c <"$work/expected") + $(wc -l <"$work/expected")))
+wait_until "the recording of the terminal output is incomplete" \
+  test "$(wc -c <"$work/raw" 2>/dev/null || echo 0)" -ge "$expected_size"
+tr -d '\r' <"$work/raw" | cmp -s "$work/expected" - || {
+  diff <(od -c "$work/expected") <(tr -d '\r' <"$work/raw" | od -c) || true
+  fail "output on the terminal differs from the piped run"
+}
+
+echo "Terminal test passed."
