@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -10,6 +11,9 @@
 #include "shell/startup.h"
 
 int main() {
+  // A reader that goes away (tarvex < session | head -1) shows up as a failed write, on which the
+  // session ends quietly, rather than as a signal.
+  std::signal(SIGPIPE, SIG_IGN);
   std::ios::sync_with_stdio(false);
   // The console flushes a prompt itself when the read would wait; a tie would flush every time.
   std::cin.tie(nullptr);

@@ -21,7 +21,8 @@ bool Console::ReadLine(std::string_view prompt, std::string& line) {
   // A prompt must show before the read waits; when input is already buffered the read will not
   // wait, and skipping the flush keeps scripted sessions fast.
   if (in_.rdbuf() == nullptr || in_.rdbuf()->in_avail() <= 0) out_.flush();
-  if (!std::getline(in_, line)) {
+  // Once the output is broken nobody reads the answers: the session is over.
+  if (!out_ || !std::getline(in_, line)) {
     line.clear();
     at_end_ = true;
     return false;

@@ -16,9 +16,9 @@ class Console {
           std::filesystem::path data_directory = "tarvex.dir");
 
   /// Writes the prompt, flushes when the read would wait, and reads one line without its line
-  /// end (LF or CR LF). At end of input the line is empty and the result false. With a line
-  /// source set, the output is flushed and the source shows the prompt and reads the line; when
-  /// the user abandons that read, InputInterrupted is thrown.
+  /// end (LF or CR LF). At end of input, or once the output has failed, the line is empty and the
+  /// result false. With a line source set, the output is flushed and the source shows the prompt
+  /// and reads the line; when the user abandons that read, InputInterrupted is thrown.
   bool ReadLine(std::string_view prompt, std::string& line);
 
   /// Takes lines from the source instead of the input stream; nullptr returns to the stream.
