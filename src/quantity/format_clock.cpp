@@ -28,7 +28,8 @@ std::string FormatClock(double days, char time_separator) {
     return std::string("--") + time_separator + "--" + time_separator + "--";
   }
   // nearbyintl rounds ties to even in the default rounding mode.
-  const Quantity milliseconds = std::nearbyintl(std::fabs(static_cast<Quantity>(days) * kMillisecondsPerDay));
+  const Quantity milliseconds =
+      std::nearbyintl(std::fabs(static_cast<Quantity>(days) * kMillisecondsPerDay));
   const long long of_day = static_cast<long long>(std::fmod(milliseconds, kMillisecondsPerDay));
   std::string text;
   text.reserve(8);

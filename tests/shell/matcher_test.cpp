@@ -22,9 +22,9 @@ TEST(MatchPercent, ScoresTheShareOfMatchingPositions) {
       {"h\xC3\xA9lp", "help", 75},         // é is one character
       {"\xF0\x9F\x98\x80lp", "help", 50},  // an emoji is two UTF-16 units
       {"h\xFFlp", "help", 75},             // an invalid byte is one replacement character
-      {"\xE2\x82xlp", "help", 50},
-      {"\xFFhelp", "help", 0},
-      {"he", "help", 50},         // a cut-off sequence is one replacement character
+      {"\xE2\x82xlp", "help", 50},         // a cut-off sequence is one replacement character
+      {"\xFFhelp", "help", 0},             // the bad byte shifts every letter by one
+      {"he", "help", 50},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
