@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <tuple>
@@ -30,6 +31,23 @@ TEST(DataDirectory, AFileInPlaceOfTheDirectoryHasNoSettingsFiles) {
   base.WriteFile("tarvex.dir", "Vref=1.25\n");
   EXPECT_EQ(RunDialogue("vreg\nf\n", {}, base.path() / "tarvex.dir"),
             std::string(kHeading) + "File  not found\n");
+}
+
+TEST(DataDirectory, ADirectoryThatCannotBeListedHasNoSettingsFiles) {
+  TestDirectory base;
+  const std::filesystem::path data = base.path() / "tarvex.dir";
+  std::filesystem::create_directory(data);
+  std::ofstream(data / "lm317.vrg") << "Vref=1.25\ndvMin=3\ndvMax=40\n";
+  std::filesystem::permissions(data, std::filesystem::perms::none);
+  std::error_code error;
+  std::filesystem::directory_iterator probe(data, error);
+  if (!error) {
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "this user can list a directory without permissions (root)";
+  }
+  const std::string text = RunDialogue("vreg\nf\n", {}, data);
+  std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+  EXPECT_EQ(text, std::string(kHeading) + "File  not found\n");
 }
 
 TEST(DataDirectory, AHugeSettingsFileIsReadLikeAnyOther) {

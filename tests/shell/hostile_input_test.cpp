@@ -82,4 +82,11 @@ TEST(HostileInput, AnswersAHugeLine) {
   EXPECT_TRUE(EndsWith(RunSessionText("help\n" + huge), kPrompt + "Bad command\n" + kPrompt));
 }
 
+TEST(HostileInput, ShowsAnOverflowedResultAsNoNumber) {
+  EXPECT_EQ(RunDialogue("ohmslaw\n1e4000\n1e4000\n"),
+            "Leave one answer blank\nEnter Voltage:Enter Current:Resistance:1.000 \nPower:INF\n");
+  EXPECT_EQ(RunDialogue("lreact\n\n1e4000\n-1e4000\n"),
+            "Leave one answer blank\nReactance(Xl):Inductance:Frequency:Reactance:-INF\n");
+}
+
 }  // namespace
