@@ -5,11 +5,11 @@
 #include <system_error>
 #include <utility>
 
+#include "console/text.h"
+
 namespace {
 
 constexpr char kNoFile[] = "?";
-
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 /// The first word of the answer, skipping blanks and empty lines before it; the rest of its line
 /// is dropped. Nothing at end of input, so that a closed input cancels instead of waiting.
@@ -17,12 +17,11 @@ std::optional<std::string> ReadFirstWord(Console& console, std::string_view prom
   std::string line;
   while (console.ReadLine(prompt, line)) {
     prompt = {};  // blank lines are answered without a fresh prompt
-    size_t start = 0;
-    while (start < line.size() && IsBlank(line[start])) ++start;
-    if (start == line.size()) continue;
-    size_t end = start;
-    while (end < line.size() && !IsBlank(line[end])) ++end;
-    return line.substr(start, end - start);
+    const std::string_view answer = Trim(line);
+    if (answer.empty()) continue;
+    size_t end = 0;
+    while (end < answer.size() && static_cast<unsigned char>(answer[end]) > 32) ++end;
+    return std::string(answer.substr(0, end));
   }
   return std::nullopt;
 }
