@@ -1,23 +1,24 @@
 #include <csignal>
+#include <exception>
 #include <iostream>
+#include <istream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
 #include "console/line_editor.h"
+#include "console/standard_streams.h"
 #include "shell/command_line.h"
+#include "shell/exit_status.h"
 #include "shell/registry.h"
 #include "shell/startup.h"
 
-int main() {
-  // A reader that goes away (tarvex < session | head -1) shows up as a failed write, on which the
-  // session ends quietly, rather than as a signal.
-  std::signal(SIGPIPE, SIG_IGN);
-  std::ios::sync_with_stdio(false);
-  // The console flushes a prompt itself when the read would wait; a tie would flush every time.
-  std::cin.tie(nullptr);
-  Console console(std::cin, std::cout);
+namespace {
+
+void RunTarvex(std::istream& in, std::ostream& out) {
+  Console console(in, out);
   // On a terminal a line editor reads the lines; from a pipe or a file they are read plainly.
   std::vector<std::string> words;
   for (const TCommandEntry& entry : Commands()) words.emplace_back(entry.word);
@@ -26,5 +27,25 @@ int main() {
   console.set_line_source(editor.get());
   CreateDataDirectory(console);
   RunSession(console);
-  return 0;
+}
+
+}  // namespace
+
+int main() {
+  // A reader that goes away (tarvex < session | head -1) shows up as a failed write, on which the
+  // session ends quietly, rather than as a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  // The console flushes a prompt itself when the read would wait; a failed read or write ends
+  // the session with the reason (ExitStatus).
+  StandardInputBuffer input;
+  StandardOutputBuffer output;
+  std::istream in(&input);
+  std::ostream out(&output);
+  std::exception_ptr failure;
+  try {
+    RunTarvex(in, out);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  return ExitStatus(failure, out, std::cerr);
 }

@@ -4,7 +4,12 @@
 
 Console::Console(std::istream& in, std::ostream& out, NumberSettings numbers,
                  std::filesystem::path data_directory)
-    : in_(in), out_(out), numbers_(numbers), data_directory_(std::move(data_directory)) {}
+    : in_(in), out_(out), numbers_(numbers), data_directory_(std::move(data_directory)) {
+  // A stream swallows what its buffer throws (a failed read or write, memory running out) and
+  // only marks itself bad, which a read would take for the end of the input. This lets it through.
+  in_.exceptions(std::ios::badbit);
+  out_.exceptions(std::ios::badbit);
+}
 
 bool Console::ReadLine(std::string_view prompt, std::string& line) {
   if (line_source_ != nullptr) {
@@ -21,12 +26,12 @@ bool Console::ReadLine(std::string_view prompt, std::string& line) {
   // A prompt must show before the read waits; when input is already buffered the read will not
   // wait, and skipping the flush keeps scripted sessions fast.
   if (in_.rdbuf() == nullptr || in_.rdbuf()->in_avail() <= 0) out_.flush();
-  // Once the output is broken nobody reads the answers: the session is over.
-  if (!out_ || !std::getline(in_, line)) {
+  if (!std::getline(in_, line)) {
     line.clear();
     at_end_ = true;
     return false;
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  // Only LF and CR LF end a line: a CR that the input ends on is part of the last line.
+  if (!in_.eof() && !line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }

@@ -12,13 +12,15 @@
 /// The one seam through which every handler talks to the user.
 class Console {
  public:
+  /// Whatever the streams' buffers throw on a read or a write (StreamFailure, std::bad_alloc)
+  /// leaves the console's calls: the streams are set to let it through, never to end quietly.
   Console(std::istream& in, std::ostream& out, NumberSettings numbers = {},
           std::filesystem::path data_directory = "tarvex.dir");
 
   /// Writes the prompt, flushes when the read would wait, and reads one line without its line
-  /// end (LF or CR LF). At end of input, or once the output has failed, the line is empty and the
-  /// result false. With a line source set, the output is flushed and the source shows the prompt
-  /// and reads the line; when the user abandons that read, InputInterrupted is thrown.
+  /// end (LF or CR LF). At end of input the line is empty and the result false. With a line
+  /// source set, the output is flushed and the source shows the prompt and reads the line; when
+  /// the user abandons that read, InputInterrupted is thrown.
   bool ReadLine(std::string_view prompt, std::string& line);
 
   /// Takes lines from the source instead of the input stream; nullptr returns to the stream.

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
+
+#include "console/stream_failure.h"
 
 namespace {
 
@@ -96,11 +100,12 @@ class FlushCounter : public std::stringbuf {
 };
 
 TEST(Console, ReadsLinesWithoutTheirLineEnds) {
-  std::istringstream in("one\r\ntwo\nthree\rstill three\nlast");
+  // A CR that the input ends on is no line end either.
+  std::istringstream in("one\r\ntwo\nthree\rstill three\nlast\r");
   std::ostringstream out;
   Console console(in, out);
   std::string line;
-  const char* expected[] = {"one", "two", "three\rstill three", "last"};
+  const char* expected[] = {"one", "two", "three\rstill three", "last\r"};
   for (const char* text : expected) {
     ASSERT_TRUE(console.ReadLine("> ", line));
     EXPECT_EQ(line, text);
@@ -124,6 +129,51 @@ TEST(Console, FlushesThePromptOnlyWhenTheReadWouldWait) {
   console.ReadLine("c:", line);
   EXPECT_EQ(counter.flushes, 1);  // nothing left: this read would wait
   EXPECT_EQ(counter.str(), "a:b:c:");
+}
+
+/// A stream buffer whose every read and write throws, as a buffer does when memory runs out or a
+/// descriptor fails.
+template <typename Failure>
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(Failure failure) : failure_(std::move(failure)) {}
+
+ protected:
+  int_type underflow() override { throw failure_; }
+  int_type overflow(int_type) override { throw failure_; }
+
+ private:
+  Failure failure_;
+};
+
+TEST(Console, NeverTakesAFailedReadOrWriteForTheEndOfTheInput) {
+  const StreamFailure broken("cannot read input", make_error_code(std::errc::io_error));
+  {
+    FailingBuffer<std::bad_alloc> no_memory({});
+    std::istream in(&no_memory);
+    std::ostringstream out;
+    Console console(in, out);
+    std::string line;
+    EXPECT_THROW(console.ReadLine("a:", line), std::bad_alloc);
+    EXPECT_FALSE(console.at_end());
+  }
+  {
+    FailingBuffer<StreamFailure> failing(broken);
+    std::istream in(&failing);
+    std::ostringstream out;
+    Console console(in, out);
+    std::string line;
+    EXPECT_THROW(console.ReadLine("a:", line), StreamFailure);
+  }
+  {
+    FailingBuffer<StreamFailure> failing(broken);
+    std::istringstream in("12\n");
+    std::ostream out(&failing);
+    Console console(in, out);
+    EXPECT_THROW(console.WriteLine("Resistance:600.000 "), StreamFailure);
+    std::string line;
+    EXPECT_ANY_THROW(console.ReadLine("a:", line));  // the output stays failed
+  }
 }
 
 }  // namespace

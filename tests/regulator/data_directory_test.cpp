@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -50,13 +51,29 @@ TEST(DataDirectory, ADirectoryThatCannotBeListedHasNoSettingsFiles) {
   EXPECT_EQ(text, std::string(kHeading) + "File  not found\n");
 }
 
-TEST(DataDirectory, AHugeSettingsFileIsReadLikeAnyOther) {
+TEST(DataDirectory, ASettingsFileIsReadUpToTheSizeLimit) {
   TestDirectory data;
-  data.WriteFile("huge.vrg", "Vref=1.25\ndvMin=3\n");
-  std::filesystem::resize_file(data.path() / "huge.vrg", 100u << 20);  // then 100 MiB of NUL
-  EXPECT_EQ(RunDialogue("vreg\nf\n0\n", {}, data.path()),
-            std::string(kHeading) + "0. huge.vrg\nEnter number  or  -1 to cancel: " +
-                "File is missing some  variables. It needs a Vref, dvMin and a dvMax variable\n");
+  const std::string complete = "Vref=1.25\ndvMin=3\ndvMax=40\n";
+  const std::string asked =
+      std::string(kHeading) + "0. lm317.vrg\nEnter number  or  -1 to cancel: Voltage In:";
+  const struct {
+    std::uintmax_t size;  // the settings, then NUL bytes up to this size
+    std::string expected;
+  } cases[] = {
+      {kMaxSettingsFileSize, asked},
+      {kMaxSettingsFileSize + 1, std::string(kHeading) +
+                                     "0. lm317.vrg\nEnter number  or  -1 to cancel: "
+                                     "File  not found\n"},
+      {100u << 20,
+       std::string(kHeading) + "0. lm317.vrg\nEnter number  or  -1 to cancel: File  not found\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    data.WriteFile("lm317.vrg", complete);
+    std::filesystem::resize_file(data.path() / "lm317.vrg", c.size);
+    const std::string text = RunDialogue("vreg\nf\n0\n", {}, data.path());
+    EXPECT_EQ(text.substr(0, c.expected.size()), c.expected);
+  }
 }
 
 /// Names, kinds, bytes and the modification and change times of every entry and the directory.
@@ -68,7 +85,7 @@ Snapshot Take(const std::filesystem::path& dir) {
     struct stat info {};
     ::lstat(path.c_str(), &info);
     std::string bytes;
-    if (S_ISREG(info.st_mode)) bytes = ReadWholeFile(path).value_or("?");
+    if (S_ISREG(info.st_mode)) bytes = ReadWholeFile(path, kMaxSettingsFileSize).value_or("?");
     snapshot[name] = {static_cast<int>(info.st_mode),
                       bytes,
                       info.st_mtim.tv_sec,

@@ -69,6 +69,13 @@ TEST(HostileInput, KeepsALoneCarriageReturnInTheLine) {
             "Leave one answer blank\nEnter Voltage:Enter Current:Resistance:600.000 \n"
             "Power:240.000m\n");
   EXPECT_EQ(RunDialogue("ad\rc\n"), "Bad command\n");
+  // At the end of the input too: "20\r" is no number, while "20\r\n" is 20 and its line end.
+  const std::string led = "Enter Voltage In:Enter Forward Voltage Drop:Enter current in mA:";
+  EXPECT_EQ(
+      RunSessionText("led\n5\n2\n20\r"),
+      kBanner + kPrompt + led + " Divide by 0 error\nResistance:.000p\nPower:.000p\n" + kPrompt);
+  EXPECT_EQ(RunSessionText("led\n5\n2\n20\r\n"),
+            kBanner + kPrompt + led + "Resistance:150.000 \nPower:60.000m\n" + kPrompt);
 }
 
 TEST(HostileInput, AnswersAHugeLine) {
