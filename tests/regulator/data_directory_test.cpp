@@ -11,26 +11,23 @@
 #include <tuple>
 
 #include "regulator/load_settings.h"
+#include "regulator/regulator_texts.h"
 #include "regulator/test_directory.h"
 #include "support/session.h"
 
 namespace {
 
-const char kHeading[] =
-    "Load settings for LM317(y for yes, n for no, f from a file, or x for exit):"
-    "Files ending with .vrg in tarvex.dir :\n";
+const std::string kHeading = std::string(kQuestion) + kPickHeading;
 
 TEST(DataDirectory, AMissingDirectoryHasNoSettingsFiles) {
   TestDirectory base;
-  EXPECT_EQ(RunDialogue("vreg\nf\n", {}, base.path() / "tarvex.dir"),
-            std::string(kHeading) + "File  not found\n");
+  EXPECT_EQ(RunDialogue("vreg\nf\n", {}, base.path() / "tarvex.dir"), kHeading + kNotFound);
 }
 
 TEST(DataDirectory, AFileInPlaceOfTheDirectoryHasNoSettingsFiles) {
   TestDirectory base;
   base.WriteFile("tarvex.dir", "Vref=1.25\n");
-  EXPECT_EQ(RunDialogue("vreg\nf\n", {}, base.path() / "tarvex.dir"),
-            std::string(kHeading) + "File  not found\n");
+  EXPECT_EQ(RunDialogue("vreg\nf\n", {}, base.path() / "tarvex.dir"), kHeading + kNotFound);
 }
 
 TEST(DataDirectory, ADirectoryThatCannotBeListedHasNoSettingsFiles) {
@@ -47,7 +44,7 @@ TEST(DataDirectory, ADirectoryThatCannotBeListedHasNoSettingsFiles) {
   }
   const std::string text = RunDialogue("vreg\nf\n", {}, data);
   std::filesystem::permissions(data, std::filesystem::perms::owner_all);
-  EXPECT_EQ(text, std::string(kHeading) + "File  not found\n");
+  EXPECT_EQ(text, kHeading + kNotFound);
 }
 
 TEST(DataDirectory, AHugeSettingsFileIsReadLikeAnyOther) {
@@ -55,8 +52,7 @@ TEST(DataDirectory, AHugeSettingsFileIsReadLikeAnyOther) {
   data.WriteFile("huge.vrg", "Vref=1.25\ndvMin=3\n");
   std::filesystem::resize_file(data.path() / "huge.vrg", 100u << 20);  // then 100 MiB of NUL
   EXPECT_EQ(RunDialogue("vreg\nf\n0\n", {}, data.path()),
-            std::string(kHeading) + "0. huge.vrg\nEnter number  or  -1 to cancel: " +
-                "File is missing some  variables. It needs a Vref, dvMin and a dvMax variable\n");
+            kHeading + "0. huge.vrg\n" + kPickPrompt + kIncomplete);
 }
 
 /// Names, kinds, bytes and the modification and change times of every entry and the directory.

@@ -4,20 +4,16 @@
 
 #include <string>
 
+#include "regulator/regulator_texts.h"
 #include "support/session.h"
 
 namespace {
-
-constexpr char kQuestion[] =
-    "Load settings for LM317(y for yes, n for no, f from a file, or x for exit):";
-constexpr char kAskLimits[] =
-    "Enter Differnetial Min(or just press enter for no differnetial voltage):";
 
 TEST(VoltageRegulator, TheFirstCharacterOfTheAnswerChoosesTheSettings) {
   const std::string presets =
       std::string(kQuestion) + "Voltage In:R1:Leave one answer blank\nVoltage Out:R2:R2:720.000 \n";
   const std::string none =
-      std::string(kQuestion) + kAskLimits +
+      std::string(kQuestion) + kAskMin +
       "Voltage Reference:R1:Leave one answer blank\nVoltage Out:R2:R2:720.000 \n";
   const struct {
     const char* answer;
