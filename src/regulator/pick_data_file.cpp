@@ -1,5 +1,3 @@
-#include "regulator/pick_data_file.h"
-
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -8,6 +6,7 @@
 #include <utility>
 
 #include "console/text.h"
+#include "regulator/voltage_regulator.h"
 
 namespace {
 

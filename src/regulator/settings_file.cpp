@@ -6,7 +6,6 @@
 
 #include "console/text.h"
 #include "quantity/parse_number.h"
-#include "regulator/decode_text.h"
 
 namespace {
 

@@ -2,10 +2,6 @@
 
 #include <string>
 
-#include "regulator/load_settings.h"
-#include "regulator/regulator_calculation.h"
-#include "regulator/regulator_settings.h"
-
 void VoltageRegulator(Console& console) {
   TRegulatorSettings settings;
   std::string answer;

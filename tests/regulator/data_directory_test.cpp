@@ -10,9 +10,9 @@
 #include <string>
 #include <tuple>
 
-#include "regulator/load_settings.h"
 #include "regulator/regulator_texts.h"
 #include "regulator/test_directory.h"
+#include "regulator/voltage_regulator.h"
 #include "support/session.h"
 
 namespace {

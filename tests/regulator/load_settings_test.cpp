@@ -1,5 +1,3 @@
-#include "regulator/load_settings.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 
 #include "regulator/regulator_texts.h"
 #include "regulator/test_directory.h"
+#include "regulator/voltage_regulator.h"
 #include "support/session.h"
 
 namespace {

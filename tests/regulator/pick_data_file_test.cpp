@@ -1,5 +1,3 @@
-#include "regulator/pick_data_file.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 
 #include "regulator/regulator_texts.h"
 #include "regulator/test_directory.h"
+#include "regulator/voltage_regulator.h"
 
 namespace {
 

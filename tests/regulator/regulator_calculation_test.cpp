@@ -1,10 +1,9 @@
-#include "regulator/regulator_calculation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "regulator/regulator_texts.h"
+#include "regulator/voltage_regulator.h"
 #include "support/session.h"
 
 namespace {
