@@ -10,6 +10,9 @@
 
 namespace {
 
+// The second and the period's day value are 64-bit, not quantities: their roundings decide the
+// seconds shown for a period just short of a whole second (0.9995 s shows 00:00:00; in 80 bits
+// it would reach the half millisecond and show 00:00:01).
 constexpr double kOneSecond = 1.0 / 86400.0;  // one second as a day value
 constexpr Quantity kTimerConstant = 1.1L;
 constexpr Quantity kTransistorConstant = 0.7L;

@@ -7,8 +7,9 @@ void VoltageRegulator(Console& console) {
   std::string answer;
   console.ReadLine("Load settings for LM317(y for yes, n for no, f from a file, or x for exit):",
                    answer);
+  // An empty answer ends the command. Otherwise only the first character counts: anything but
+  // y, f or x is n, a leading blank or tab included.
   if (answer.empty()) return;
-  // Only the first character counts; anything that is not y, f or x, a blank included, is n.
   switch (answer.front()) {
     case 'y':
     case 'Y':
