@@ -11,8 +11,8 @@
 #include <string>
 #include <system_error>
 
-#include "regulator/load_settings.h"
 #include "regulator/test_directory.h"
+#include "regulator/voltage_regulator.h"
 #include "support/session.h"
 
 #ifndef _WIN32

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calculators/calculators.h"
-#include "calculators/parse_integer.h"
-#include "quantity/parse_number.h"
+#include "quantity/parse_integer.h"
+#include "quantity/read_number.h"
 #include "quantity/read_quantity.h"
 #include "quantity/show_quantity.h"
 
@@ -27,11 +27,7 @@ void AdcConverter(Console& console) {
   const std::int32_t code = ReadInteger(console, "Enter Analog Value:", -1);
 
   Quantity voltage = -1;
-  if (code < 0) {
-    std::string line;
-    console.ReadLine("Enter Voltage:", line);
-    if (!ParseDecimal(line, console.numbers().decimal_separator, voltage)) voltage = -1;
-  }
+  if (code < 0 && !ReadNumber(console, "Enter Voltage:", voltage)) voltage = -1;
 
   // 2^n - 1 is exact up to 64 bits; from 16384 bits on 2^n is beyond the 80-bit range. A negative
   // bit count is used as typed, like every other input, and gives a fraction for 2^n.

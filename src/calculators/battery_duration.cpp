@@ -8,6 +8,9 @@
 
 namespace {
 
+// The hour and the running time are 64-bit day values, not quantities: their roundings decide
+// the seconds shown for a time just short of a whole second (0.9995 s shows 00:00:00; in 80 bits
+// it would reach the half millisecond and show 00:00:01).
 constexpr double kOneHour = 1.0 / 24.0;
 
 }  // namespace

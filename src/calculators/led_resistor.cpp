@@ -1,7 +1,5 @@
-#include <string>
-
 #include "calculators/calculators.h"
-#include "quantity/parse_number.h"
+#include "quantity/read_number.h"
 #include "quantity/read_quantity.h"
 #include "quantity/show_quantity.h"
 
@@ -12,10 +10,8 @@ void LedResistor(Console& console) {
   ReadQuantity(console, "Enter Forward Voltage Drop", forward_drop);
 
   // The current is a plain number of milliamperes: no prefix letter, 0 when it does not convert.
-  std::string line;
-  console.ReadLine("Enter current in mA:", line);
   Quantity milliamperes = 0;
-  ParseDecimal(line, console.numbers().decimal_separator, milliamperes);
+  ReadNumber(console, "Enter current in mA:", milliamperes);
   const Quantity current = milliamperes * 0.001L;
 
   const Quantity resistance = SafeDivide(console, supply - forward_drop, current);

@@ -4,27 +4,30 @@
 #include "calculators/calculators.h"
 #include "console/text.h"
 #include "quantity/format_clock.h"
-#include "quantity/parse_number.h"
+#include "quantity/read_number.h"
 #include "quantity/read_quantity.h"
 #include "quantity/show_quantity.h"
 
 namespace {
 
+// The second and the period's day value are 64-bit, not quantities: their roundings decide the
+// seconds shown for a period just short of a whole second (0.9995 s shows 00:00:00; in 80 bits
+// it would reach the half millisecond and show 00:00:01).
 constexpr double kOneSecond = 1.0 / 86400.0;  // one second as a day value
 constexpr Quantity kTimerConstant = 1.1L;
 constexpr Quantity kTransistorConstant = 0.7L;
 
 /// The time constant typed as a number, or chosen by the first letter of the trimmed answer.
-Quantity ParseTimeConstant(const std::string& line, char decimal_separator) {
+Quantity ReadTimeConstant(Console& console) {
+  std::string answer;
   Quantity k = 0;
-  ParseDecimal(line, decimal_separator, k);
-  if (k == 0 && !line.empty()) {
-    const std::string_view trimmed = Trim(line);
-    if (!trimmed.empty()) {
-      const char first = trimmed.front();
-      if (first == 't' || first == 'T') k = kTimerConstant;
-      if (first == 'q' || first == 'Q') k = kTransistorConstant;
-    }
+  ReadNumber(console, "Enter Time constant(number or t for 555 timer or q for transistor):", k,
+             answer);
+  const std::string_view trimmed = Trim(answer);
+  if (k == 0 && !trimmed.empty()) {
+    const char first = trimmed.front();
+    if (first == 't' || first == 'T') k = kTimerConstant;
+    if (first == 'q' || first == 'Q') k = kTransistorConstant;
   }
   return k;
 }
@@ -32,9 +35,7 @@ Quantity ParseTimeConstant(const std::string& line, char decimal_separator) {
 }  // namespace
 
 void Monostable(Console& console) {
-  std::string answer;
-  console.ReadLine("Enter Time constant(number or t for 555 timer or q for transistor):", answer);
-  const Quantity k = ParseTimeConstant(answer, console.numbers().decimal_separator);
+  const Quantity k = ReadTimeConstant(console);
   if (!(k > 0)) {
     console.WriteLine("Constant must be a number and > 0 or a defines letter");
     return;

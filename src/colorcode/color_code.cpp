@@ -20,13 +20,16 @@ unsigned KeyValue(char16_t unit) {
   return 12;
 }
 
-void WriteLegend(Console& console, const std::vector<TColorEntry>& colors) {
-  for (size_t key = 0; key < colors.size(); ++key) {
+void WriteLegend(Console& console) {
+  for (size_t key = 0; key < kBandColors.size(); ++key) {
     std::string entry(1, kKeyCharacters[key]);
     entry += '=';
-    entry += colors[key].name;
+    entry += kBandColors[key].name;
     entry += ',';
     console.Write(entry);
+    // Each entry is flushed as it is written, as the command always has: a terminal or pipe gets
+    // the legend in twelve writes. One write would carry the same bytes, so no transcript test
+    // would notice the change.
     console.Flush();
   }
   console.WriteLine("");
@@ -43,9 +46,8 @@ size_t MisusedBand(const std::vector<TBandColor>& digit_bands) {
 }  // namespace
 
 void ResistorColorCode(Console& console) {
-  const std::vector<TColorEntry> colors = BuildBandColors();
   console.WriteLine("Enter its code with the following digit, including tolerance digit");
-  WriteLegend(console, colors);
+  WriteLegend(console);
 
   std::string answer;
   console.ReadLine("Enter 4 or 5 band color code:", answer);
@@ -60,11 +62,11 @@ void ResistorColorCode(Console& console) {
   bands.reserve(code.size());
   for (size_t i = 0; i < code.size(); ++i) {
     const unsigned key = KeyValue(code[i]);
-    if (key >= colors.size()) {
+    if (key >= kBandColors.size()) {
       console.WriteLine("Band#" + std::to_string(i + 1) + " is not a valid band");
       return;
     }
-    bands.push_back(colors[key].color);
+    bands.push_back(kBandColors[key].color);
   }
 
   // All bands but the last two are digits; then come the multiplier and the tolerance.

@@ -1,19 +1,8 @@
 #include "console/completion.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "console/text.h"
-
-namespace {
-
-bool StartsWithIgnoringCase(std::string_view word, std::string_view typed) {
-  if (word.size() < typed.size()) return false;
-  return std::equal(typed.begin(), typed.end(), word.begin(),
-                    [](char a, char b) { return ToLowerAscii(a) == ToLowerAscii(b); });
-}
-
-}  // namespace
 
 Completion CompleteWord(std::string_view typed, const std::vector<std::string>& words) {
   Completion completion;

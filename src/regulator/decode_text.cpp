@@ -1,6 +1,6 @@
-#include "regulator/decode_text.h"
-
 #include <cstdint>
+
+#include "regulator/settings_file.h"
 
 namespace {
 

@@ -1,10 +1,8 @@
-#include "regulator/load_settings.h"
-
 #include <fstream>
 #include <system_error>
 
-#include "regulator/pick_data_file.h"
 #include "regulator/settings_file.h"
+#include "regulator/voltage_regulator.h"
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
                                          std::uintmax_t max_size) {

@@ -1,11 +1,12 @@
-#include "regulator/pick_data_file.h"
-
+#include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "console/text.h"
+#include "regulator/voltage_regulator.h"
 
 namespace {
 
@@ -26,21 +27,20 @@ std::optional<std::string> ReadFirstWord(Console& console, std::string_view prom
   return std::nullopt;
 }
 
-/// A whole number: an optional sign and decimal digits, nothing else. Magnitudes too large for
-/// any list are clipped, which keeps them out of range without overflowing.
+/// A whole number: an optional sign and decimal digits, nothing else. A magnitude beyond the
+/// range of long long is no number either; it could name no entry of a list.
 std::optional<long long> ParseWholeNumber(std::string_view word) {
-  constexpr long long kClip = 1'000'000'000'000LL;
-  bool negative = false;
-  if (!word.empty() && (word.front() == '+' || word.front() == '-')) {
-    negative = word.front() == '-';
-    word.remove_prefix(1);
+  const bool negative = word.starts_with('-');
+  if (negative || word.starts_with('+')) word.remove_prefix(1);
+  // Signed, from_chars would take a second minus sign.
+  unsigned long long magnitude = 0;
+  const char* const end = word.data() + word.size();
+  const auto [stop, error] = std::from_chars(word.data(), end, magnitude);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  if (magnitude > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
+    return std::nullopt;
   }
-  if (word.empty()) return std::nullopt;
-  long long number = 0;
-  for (char c : word) {
-    if (c < '0' || c > '9') return std::nullopt;
-    if (number < kClip) number = number * 10 + (c - '0');
-  }
+  const auto number = static_cast<long long>(magnitude);
   return negative ? -number : number;
 }
 

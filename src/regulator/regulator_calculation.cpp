@@ -1,7 +1,6 @@
-#include "regulator/regulator_calculation.h"
-
 #include "quantity/read_quantity.h"
 #include "quantity/show_quantity.h"
+#include "regulator/voltage_regulator.h"
 
 void RunRegulatorCalculation(Console& console, TRegulatorSettings settings) {
   if (settings.dvMin == 0) {

@@ -6,7 +6,6 @@
 
 #include "console/text.h"
 #include "quantity/parse_number.h"
-#include "regulator/decode_text.h"
 
 namespace {
 
@@ -27,9 +26,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 /// The text after "key=" when the line starts with the key in any letter case and "=" follows.
 std::optional<std::string_view> ValueOf(std::string_view line, std::string_view key) {
   if (line.size() <= key.size() || line[key.size()] != '=') return std::nullopt;
-  for (size_t i = 0; i < key.size(); ++i) {
-    if (ToLowerAscii(line[i]) != ToLowerAscii(key[i])) return std::nullopt;
-  }
+  if (!StartsWithIgnoringCase(line, key)) return std::nullopt;
   return line.substr(key.size() + 1);
 }
 

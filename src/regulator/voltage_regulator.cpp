@@ -2,17 +2,14 @@
 
 #include <string>
 
-#include "regulator/load_settings.h"
-#include "regulator/regulator_calculation.h"
-#include "regulator/regulator_settings.h"
-
 void VoltageRegulator(Console& console) {
   TRegulatorSettings settings;
   std::string answer;
   console.ReadLine("Load settings for LM317(y for yes, n for no, f from a file, or x for exit):",
                    answer);
+  // An empty answer ends the command. Otherwise only the first character counts: anything but
+  // y, f or x is n, a leading blank or tab included.
   if (answer.empty()) return;
-  // Only the first character counts; anything that is not y, f or x, a blank included, is n.
   switch (answer.front()) {
     case 'y':
     case 'Y':

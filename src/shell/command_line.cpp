@@ -19,7 +19,7 @@ namespace {
 bool ReadAndRun(Console& console) {
   std::string line;
   if (!console.ReadLine(kCommandPrompt, line)) return false;
-  if (ToUpperAscii(Trim(line)) == "EXIT") return false;
+  if (EqualsIgnoringCase(Trim(line), "exit")) return false;
 
   const TCommandList& commands = Commands();
   const int selected = SelectCommand(commands, line);

@@ -9,7 +9,7 @@
 namespace {
 
 bool SameLetter(uint16_t unit, char expected) {
-  return unit < 0x80 && ToLowerAscii(static_cast<char>(unit)) == ToLowerAscii(expected);
+  return unit < 0x80 && SameIgnoringCase(static_cast<char>(unit), expected);
 }
 
 unsigned CountMatchingPositions(std::string_view line, std::string_view word) {

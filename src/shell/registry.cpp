@@ -13,6 +13,11 @@ namespace {
 // letters of five reach the rcode threshold and two do not.
 constexpr Quantity kThreeOfFive = 60.0L + 0x1p-58L;
 
+// Where each word's code lives: a handler is in the file named after it in snake case, under
+// calculators/ (amphours: BatteryDuration in calculators/battery_duration.cpp; presistor and
+// scap: ReciprocalSum in calculators/reciprocal_sum.cpp; sresistor and pcap: SeriesSum), except
+// rcode in colorcode/color_code.cpp, vreg in regulator/voltage_regulator.cpp and help in
+// shell/help.cpp.
 TCommandList BuildCommands() {
   TCommandList commands;
   commands.reserve(18);

@@ -14,6 +14,8 @@ void CreateDataDirectory(const Console& console) {
 void RunSession(Console& console) {
   console.WriteLine("Brindlewick Tarvex v1.0");
   console.WriteLine("For a list of commands type \"help\"");
+  // The registry is built here, before the first prompt, so that building it is part of
+  // start-up and not of the first command line's answer.
   Commands();
   while (RunCommandLine(console)) {
   }

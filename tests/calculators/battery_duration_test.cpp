@@ -29,6 +29,8 @@ TEST(BatteryDuration, PrintsWholeDaysAndTheTimeOfDay) {
       {"amphours\n10\n-2\n", Lasts("0 days, 05:00:00")},
       {"amphours\n-36\n1\n", Lasts("-1 days, 12:00:00")},
       {"amph\n36\n1\n", Lasts("1 days, 12:00:00")},
+      // 0.9995 s: the 64-bit day value falls just below the half millisecond that 80 bits reach.
+      {"amphours\n0.9995\n3600\n", Lasts("0 days, 00:00:00")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);

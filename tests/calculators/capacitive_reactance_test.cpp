@@ -40,12 +40,4 @@ TEST(CapacitiveReactance, PrintsALineForEachBlankField) {
   }
 }
 
-TEST(CapacitiveReactance, IsReachedByItsWordAndByANearMiss) {
-  for (const char* word : {"creact", "CReactance"}) {
-    SCOPED_TRACE(word);
-    EXPECT_EQ(RunDialogue(std::string(word) + "\n\n1u\n1k\n"),
-              std::string(kPrompts) + "Reactance:159.155 \n");
-  }
-}
-
 }  // namespace

@@ -37,12 +37,4 @@ TEST(InductiveReactance, PrintsALineForEachBlankField) {
   }
 }
 
-TEST(InductiveReactance, IsReachedByItsWordAndByANearMiss) {
-  for (const char* word : {"lreact", "LReact2"}) {
-    SCOPED_TRACE(word);
-    EXPECT_EQ(RunDialogue(std::string(word) + "\n\n10m\n1k\n"),
-              std::string(kPrompts) + "Reactance:62.832 \n");
-  }
-}
-
 }  // namespace

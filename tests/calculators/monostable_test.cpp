@@ -28,6 +28,8 @@ TEST(Monostable, SolvesTheBlankQuantity) {
       {"q\n7\n\n1m\n", "Resistance:10.000k\n"},
       {"t\n1.1\n10k\n\n", "Capacitance:100.000u\n"},
       {"t\n\n-1k\n1m\n", "Duration: 00:00:01\nTime Period:-1,100,000,000,000.000p\n"},
+      // 0.9995 s: the 64-bit day value falls just below the half millisecond that 80 bits reach.
+      {"1\n\n1\n0.9995\n", "Duration: 00:00:00\nTime Period:999.500m\n"},
       // The computed period feeds the resistance test, which finds R blank.
       {"1\n\n\n1\n", "Duration: 00:00:00\nTime Period:.000p\nResistance:.000p\n"},
       {"1\n\n\n\n",

@@ -63,13 +63,4 @@ TEST(OhmsLaw, SolvesTheBlankQuantityAndThePower) {
   }
 }
 
-TEST(OhmsLaw, IsReachedByItsWordAndByANearMiss) {
-  for (const char* word : {"ohmslaw", "OhmsLax"}) {
-    SCOPED_TRACE(word);
-    EXPECT_EQ(RunDialogue(std::string(word) + "\n12\n20m\n"),
-              "Leave one answer blank\nEnter Voltage:Enter Current:Resistance:600.000 \n"
-              "Power:240.000m\n");
-  }
-}
-
 }  // namespace

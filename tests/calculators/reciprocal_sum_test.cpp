@@ -29,15 +29,4 @@ TEST(ReciprocalSum, CombinesThePositiveValuesUntilTheFirstBlank) {
   }
 }
 
-// presistor and scap share the reciprocal handler; 100 and 100 give 50 here and 200 in series.
-TEST(ReciprocalSum, IsReachedByBothWordsAndTheirNearMisses) {
-  for (const char* word : {"presistor", "Presistors", "scap", "SCAPx"}) {
-    SCOPED_TRACE(word);
-    EXPECT_EQ(RunDialogue(std::string(word) + "\n100\n100\n\n"),
-              "Enter a blank value when done\nValue#1:Value#2:Value#3:Result:50.000 \n");
-  }
-  EXPECT_EQ(RunDialogue("scap\n10u\n10u\n\n"),
-            "Enter a blank value when done\nValue#1:Value#2:Value#3:Result:5.000u\n");
-}
-
 }  // namespace

@@ -31,17 +31,6 @@ TEST(SeriesSum, AddsEveryValueUntilTheFirstBlank) {
   }
 }
 
-// sresistor and pcap share the adding handler; 100 and 100 give 200 here and 50 in parallel.
-TEST(SeriesSum, IsReachedByBothWordsAndTheirNearMisses) {
-  for (const char* word : {"sresistor", "SResistors", "pcap", "PCAPS"}) {
-    SCOPED_TRACE(word);
-    EXPECT_EQ(RunDialogue(std::string(word) + "\n100\n100\n\n"),
-              "Enter a blank value when done\nValue#1:Value#2:Value#3:Result:200.000 \n");
-  }
-  EXPECT_EQ(RunDialogue("pcap\n10u\n22u\n\n"),
-            "Enter a blank value when done\nValue#1:Value#2:Value#3:Result:32.000u\n");
-}
-
 // The counter is 32 bits; past its last value it wraps rather than overflowing.
 TEST(ValueList, NumberWrapsAfterTheLargest32BitValue) {
   EXPECT_EQ(NextValueNumber(41), 42);

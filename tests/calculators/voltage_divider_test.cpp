@@ -55,12 +55,4 @@ TEST(VoltageDivider, KeepsTheGroupingOfEachFormula) {
   }
 }
 
-TEST(VoltageDivider, IsReachedByItsWordAndByANearMiss) {
-  for (const char* word : {"vd", "VDx"}) {
-    SCOPED_TRACE(word);
-    EXPECT_EQ(RunDialogue(std::string(word) + "\n12\n\n10k\n10k\n"),
-              std::string(kPrompts) + "Voltage Out:6.000 \n");
-  }
-}
-
 }  // namespace

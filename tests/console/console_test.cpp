@@ -10,38 +10,14 @@
 #include <vector>
 
 #include "console/stream_failure.h"
+#include "support/scripted_source.h"
 
 namespace {
-
-/// Plays back scripted reads and records the prompts it was asked to show, together with what
-/// the console had written out by then.
-class ScriptedSource : public LineSource {
- public:
-  ScriptedSource(std::vector<std::pair<ReadStatus, std::string>> script,
-                 const std::ostringstream& out)
-      : script_(std::move(script)), out_(out) {}
-
-  ReadStatus ReadLine(std::string_view prompt, std::string& line) override {
-    prompts.emplace_back(prompt);
-    written_before_read.push_back(out_.str());
-    if (next_ == script_.size()) return ReadStatus::kEnd;
-    line = script_[next_].second;
-    return script_[next_++].first;
-  }
-
-  std::vector<std::string> prompts;
-  std::vector<std::string> written_before_read;
-
- private:
-  std::vector<std::pair<ReadStatus, std::string>> script_;
-  size_t next_ = 0;
-  const std::ostringstream& out_;
-};
 
 TEST(Console, HandsTheWholePromptToTheLineSource) {
   std::istringstream in("from the stream\n");
   std::ostringstream out;
-  ScriptedSource source({{ReadStatus::kLine, "12"}}, out);
+  ScriptedSource source({{ReadStatus::kLine, "12"}}, &out);
   Console console(in, out);
   console.set_line_source(&source);
 
@@ -64,7 +40,7 @@ TEST(Console, HandsTheWholePromptToTheLineSource) {
 TEST(Console, EndsWhenTheLineSourceEnds) {
   std::istringstream in;
   std::ostringstream out;
-  ScriptedSource source({}, out);
+  ScriptedSource source({}, &out);
   Console console(in, out);
   console.set_line_source(&source);
 
@@ -77,7 +53,7 @@ TEST(Console, EndsWhenTheLineSourceEnds) {
 TEST(Console, ThrowsWhenTheUserAbandonsARead) {
   std::istringstream in;
   std::ostringstream out;
-  ScriptedSource source({{ReadStatus::kInterrupted, "half typ"}}, out);
+  ScriptedSource source({{ReadStatus::kInterrupted, "half typ"}}, &out);
   Console console(in, out);
   console.set_line_source(&source);
 

@@ -11,27 +11,24 @@
 #include <string>
 #include <tuple>
 
-#include "regulator/load_settings.h"
+#include "regulator/regulator_texts.h"
 #include "regulator/test_directory.h"
+#include "regulator/voltage_regulator.h"
 #include "support/session.h"
 
 namespace {
 
-const char kHeading[] =
-    "Load settings for LM317(y for yes, n for no, f from a file, or x for exit):"
-    "Files ending with .vrg in tarvex.dir :\n";
+const std::string kHeading = std::string(kQuestion) + kPickHeading;
 
 TEST(DataDirectory, AMissingDirectoryHasNoSettingsFiles) {
   TestDirectory base;
-  EXPECT_EQ(RunDialogue("vreg\nf\n", {}, base.path() / "tarvex.dir"),
-            std::string(kHeading) + "File  not found\n");
+  EXPECT_EQ(RunDialogue("vreg\nf\n", {}, base.path() / "tarvex.dir"), kHeading + kNotFound);
 }
 
 TEST(DataDirectory, AFileInPlaceOfTheDirectoryHasNoSettingsFiles) {
   TestDirectory base;
   base.WriteFile("tarvex.dir", "Vref=1.25\n");
-  EXPECT_EQ(RunDialogue("vreg\nf\n", {}, base.path() / "tarvex.dir"),
-            std::string(kHeading) + "File  not found\n");
+  EXPECT_EQ(RunDialogue("vreg\nf\n", {}, base.path() / "tarvex.dir"), kHeading + kNotFound);
 }
 
 TEST(DataDirectory, ADirectoryThatCannotBeListedHasNoSettingsFiles) {
@@ -48,24 +45,20 @@ TEST(DataDirectory, ADirectoryThatCannotBeListedHasNoSettingsFiles) {
   }
   const std::string text = RunDialogue("vreg\nf\n", {}, data);
   std::filesystem::permissions(data, std::filesystem::perms::owner_all);
-  EXPECT_EQ(text, std::string(kHeading) + "File  not found\n");
+  EXPECT_EQ(text, kHeading + kNotFound);
 }
 
 TEST(DataDirectory, ASettingsFileIsReadUpToTheSizeLimit) {
   TestDirectory data;
   const std::string complete = "Vref=1.25\ndvMin=3\ndvMax=40\n";
-  const std::string asked =
-      std::string(kHeading) + "0. lm317.vrg\nEnter number  or  -1 to cancel: Voltage In:";
+  const std::string listed = kHeading + "0. lm317.vrg\n" + kPickPrompt;
   const struct {
     std::uintmax_t size;  // the settings, then NUL bytes up to this size
     std::string expected;
   } cases[] = {
-      {kMaxSettingsFileSize, asked},
-      {kMaxSettingsFileSize + 1, std::string(kHeading) +
-                                     "0. lm317.vrg\nEnter number  or  -1 to cancel: "
-                                     "File  not found\n"},
-      {100u << 20,
-       std::string(kHeading) + "0. lm317.vrg\nEnter number  or  -1 to cancel: File  not found\n"},
+      {kMaxSettingsFileSize, listed + "Voltage In:"},
+      {kMaxSettingsFileSize + 1, listed + kNotFound},
+      {100u << 20, listed + kNotFound},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);

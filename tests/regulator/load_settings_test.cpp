@@ -1,5 +1,3 @@
-#include "regulator/load_settings.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,21 +5,12 @@
 #include <map>
 #include <string>
 
+#include "regulator/regulator_texts.h"
 #include "regulator/test_directory.h"
+#include "regulator/voltage_regulator.h"
 #include "support/session.h"
 
 namespace {
-
-constexpr char kQuestion[] =
-    "Load settings for LM317(y for yes, n for no, f from a file, or x for exit):";
-constexpr char kHeading[] = "Files ending with .vrg in tarvex.dir :\n";
-constexpr char kPrompt[] = "Enter number  or  -1 to cancel: ";
-constexpr char kNotFound[] = "File  not found\n";
-constexpr char kMissing[] =
-    "File is missing some  variables. It needs a Vref, dvMin and a dvMax variable\n";
-constexpr char kAskMin[] =
-    "Enter Differnetial Min(or just press enter for no differnetial voltage):";
-constexpr char kResistors[] = "R1:Leave one answer blank\nVoltage Out:R2:";
 
 /// Runs "vreg", "f" and the answers with one settings file, lm317.vrg, picked as entry 0.
 std::string WithFile(const std::string& bytes, const std::string& answers,
@@ -32,7 +21,7 @@ std::string WithFile(const std::string& bytes, const std::string& answers,
 }
 
 std::string Picked(const std::string& after) {
-  return std::string(kQuestion) + kHeading + "0. lm317.vrg\n" + kPrompt + after;
+  return std::string(kQuestion) + kPickHeading + "0. lm317.vrg\n" + kPickPrompt + after;
 }
 
 TEST(LoadSettingsFile, TakesTheValuesOfACompleteFile) {
@@ -64,7 +53,7 @@ TEST(LoadSettingsFile, TakesTheValuesOfACompleteFile) {
       {"Vref=1.25\ndvMin=0\ndvMax=40\n", "\n240\n5\n\n",
        Picked(kAskMin + (kResistors + std::string("R2:720.000 \n")))},
       {"Vref=1.25\ndvMin=0\ndvMax=40\n", "3\n50\n12\n240\n5\n\n",
-       Picked(kAskMin + std::string("Enter Differnetial Voltage Max:") + asked + "R2:720.000 \n")},
+       Picked(kAskMin + std::string(kAskMax) + asked + "R2:720.000 \n")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -82,22 +71,22 @@ TEST(LoadSettingsFile, AnIncompleteFileEndsTheCommand) {
   };
   for (const char* bytes : files) {
     SCOPED_TRACE(bytes);
-    EXPECT_EQ(WithFile(bytes, ""), Picked(kMissing));
+    EXPECT_EQ(WithFile(bytes, ""), Picked(kIncomplete));
   }
 }
 
 TEST(LoadSettingsFile, ChoosingNoFileEndsTheCommand) {
   TestDirectory empty;
   EXPECT_EQ(RunDialogue("vreg\nf\n", {}, empty.path()),
-            std::string(kQuestion) + kHeading + kNotFound);
+            std::string(kQuestion) + kPickHeading + kNotFound);
   EXPECT_EQ(RunDialogue("vreg\nF\n", {}, empty.path() / "absent"),
-            std::string(kQuestion) + kHeading + kNotFound);
+            std::string(kQuestion) + kPickHeading + kNotFound);
 
   TestDirectory data;
   data.WriteFile("lm317.vrg", "Vref=1.25\ndvMin=3\ndvMax=40\n");
   std::filesystem::create_directory(data.path() / "old.vrg");
   std::filesystem::create_symlink(data.path() / "gone", data.path() / "dangling.vrg");
-  std::string listing = std::string(kQuestion) + kHeading;
+  std::string listing = std::string(kQuestion) + kPickHeading;
   std::map<std::string, int> position;
   int p = 0;
   for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
@@ -106,7 +95,7 @@ TEST(LoadSettingsFile, ChoosingNoFileEndsTheCommand) {
     position[name] = p++;
   }
   ASSERT_EQ(position.size(), 3u);
-  listing += kPrompt;
+  listing += kPickPrompt;
 
   const std::string answers[] = {"-1", "3", "x", std::to_string(position["old.vrg"]),
                                  std::to_string(position["dangling.vrg"])};
@@ -125,8 +114,8 @@ TEST(LoadSettingsFile, EndOfInputAtThePickerCancels) {
   TestDirectory data;
   data.WriteFile("lm317.vrg", "Vref=1.25\ndvMin=3\ndvMax=40\n");
   EXPECT_EQ(RunSessionText("vreg\nf\n\n \n", {}, data.path()),
-            std::string(kBanner) + "Tarvex>" + kQuestion + kHeading + "0. lm317.vrg\n" + kPrompt +
-                kNotFound);
+            std::string(kBanner) + "Tarvex>" + kQuestion + kPickHeading + "0. lm317.vrg\n" +
+                kPickPrompt + kNotFound);
 }
 
 TEST(LoadSettingsFile, AFileThatCannotBeReadIsNotFound) {

@@ -1,5 +1,3 @@
-#include "regulator/pick_data_file.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,12 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "regulator/regulator_texts.h"
 #include "regulator/test_directory.h"
+#include "regulator/voltage_regulator.h"
 
 namespace {
-
-constexpr char kHeading[] = "Files ending with .vrg in tarvex.dir :\n";
-constexpr char kPrompt[] = "Enter number  or  -1 to cancel: ";
 
 struct Picked {
   std::string name;
@@ -45,7 +42,7 @@ std::vector<std::string> InListingOrder(const std::filesystem::path& directory,
 
 TEST(PickDataFile, WithoutAMatchWritesOnlyTheHeading) {
   TestDirectory empty;
-  EXPECT_EQ(Pick(empty.path(), "0\n").transcript, kHeading);
+  EXPECT_EQ(Pick(empty.path(), "0\n").transcript, kPickHeading);
   EXPECT_EQ(Pick(empty.path(), "0\n").name, "?");
 
   TestDirectory others;
@@ -53,12 +50,12 @@ TEST(PickDataFile, WithoutAMatchWritesOnlyTheHeading) {
   others.WriteFile("lm317.vrg.bak", "");
   others.WriteFile("vrg", "");
   const Picked picked = Pick(others.path(), "0\n");
-  EXPECT_EQ(picked.transcript, kHeading);
+  EXPECT_EQ(picked.transcript, kPickHeading);
   EXPECT_EQ(picked.name, "?");
   EXPECT_EQ(picked.rest, "0\n");  // no number is read
 
   const Picked missing = Pick(others.path() / "no such directory", "0\n");
-  EXPECT_EQ(missing.transcript, kHeading);
+  EXPECT_EQ(missing.transcript, kPickHeading);
   EXPECT_EQ(missing.name, "?");
 }
 
@@ -66,7 +63,7 @@ TEST(PickDataFile, ListsOneEntryAndReturnsItsName) {
   TestDirectory data;
   data.WriteFile("lm317.vrg", "Vref=1.25\n");
   const Picked picked = Pick(data.path(), "0\nnext\n");
-  EXPECT_EQ(picked.transcript, std::string(kHeading) + "0. lm317.vrg\n" + kPrompt);
+  EXPECT_EQ(picked.transcript, std::string(kPickHeading) + "0. lm317.vrg\n" + kPickPrompt);
   EXPECT_EQ(picked.name, "lm317.vrg");
   EXPECT_EQ(picked.rest, "next\n");
 }
@@ -83,12 +80,12 @@ TEST(PickDataFile, ListsEveryKindOfMatchingEntryInListingOrder) {
       InListingOrder(data.path(), {"lm317.vrg", ".hidden.vrg", ".vrg", "old.vrg", "dangling.vrg"});
   ASSERT_EQ(names.size(), 5u);
 
-  std::string listing = kHeading;
+  std::string listing = kPickHeading;
   for (size_t p = 0; p < names.size(); ++p) listing += std::to_string(p) + ". " + names[p] + "\n";
   for (size_t p = 0; p < names.size(); ++p) {
     SCOPED_TRACE(names[p]);
     const Picked picked = Pick(data.path(), std::to_string(p) + "\n");
-    EXPECT_EQ(picked.transcript, listing + kPrompt);
+    EXPECT_EQ(picked.transcript, listing + kPickPrompt);
     EXPECT_EQ(picked.name, names[p]);
   }
 }
@@ -99,7 +96,8 @@ TEST(PickDataFile, ReadsTheFirstWordAfterBlankLines) {
   data.WriteFile("b.vrg", "");
   const std::vector<std::string> names = InListingOrder(data.path(), {"a.vrg", "b.vrg"});
   ASSERT_EQ(names.size(), 2u);
-  const std::string listing = kHeading + ("0. " + names[0] + "\n1. " + names[1] + "\n") + kPrompt;
+  const std::string listing =
+      kPickHeading + ("0. " + names[0] + "\n1. " + names[1] + "\n") + kPickPrompt;
 
   const struct {
     const char* input;
@@ -125,6 +123,7 @@ TEST(PickDataFile, ReadsTheFirstWordAfterBlankLines) {
       {"1.0\n", "?", ""},
       {"+\n", "?", ""},
       {"+-1\n", "?", ""},
+      {"--0\n", "?", ""},
       {"0x1\n", "?", ""},
       // End of input cancels rather than waiting for a number.
       {"", "?", ""},

@@ -1,19 +1,12 @@
-#include "regulator/regulator_calculation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "regulator/regulator_texts.h"
+#include "regulator/voltage_regulator.h"
 #include "support/session.h"
 
 namespace {
-
-constexpr char kQuestion[] =
-    "Load settings for LM317(y for yes, n for no, f from a file, or x for exit):";
-constexpr char kAskMin[] =
-    "Enter Differnetial Min(or just press enter for no differnetial voltage):";
-constexpr char kAskMax[] = "Enter Differnetial Voltage Max:";
-constexpr char kResistors[] = "R1:Leave one answer blank\nVoltage Out:R2:";
 
 struct Case {
   const char* input;  ///< the answers after "vreg"

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "regulator/decode_text.h"
-
 namespace {
 
 constexpr Quantity kMissing = kMissingSetting;

@@ -4,21 +4,15 @@
 
 #include <string>
 
+#include "regulator/regulator_texts.h"
 #include "support/session.h"
 
 namespace {
 
-constexpr char kQuestion[] =
-    "Load settings for LM317(y for yes, n for no, f from a file, or x for exit):";
-constexpr char kAskLimits[] =
-    "Enter Differnetial Min(or just press enter for no differnetial voltage):";
-
 TEST(VoltageRegulator, TheFirstCharacterOfTheAnswerChoosesTheSettings) {
-  const std::string presets =
-      std::string(kQuestion) + "Voltage In:R1:Leave one answer blank\nVoltage Out:R2:R2:720.000 \n";
-  const std::string none =
-      std::string(kQuestion) + kAskLimits +
-      "Voltage Reference:R1:Leave one answer blank\nVoltage Out:R2:R2:720.000 \n";
+  const std::string resistors = std::string(kResistors) + "R2:720.000 \n";
+  const std::string presets = std::string(kQuestion) + "Voltage In:" + resistors;
+  const std::string none = std::string(kQuestion) + kAskMin + "Voltage Reference:" + resistors;
   const struct {
     const char* answer;
     const char* rest;  ///< the answers that follow
@@ -46,10 +40,9 @@ TEST(VoltageRegulator, TheFirstCharacterOfTheAnswerChoosesTheSettings) {
 
 TEST(VoltageRegulator, EndOfInputAtTheQuestionEndsTheSession) {
   EXPECT_EQ(RunSessionText("vreg\n"), std::string(kBanner) + "Tarvex>" + kQuestion);
-  EXPECT_EQ(RunSessionText("vreg\ny\n12\n"),
-            std::string(kBanner) + "Tarvex>" + kQuestion +
-                "Voltage In:R1:Leave one answer blank\nVoltage Out:R2:R2:.000p\n"
-                " Divide by 0 error\nVout:.000p\n");
+  EXPECT_EQ(RunSessionText("vreg\ny\n12\n"), std::string(kBanner) + "Tarvex>" + kQuestion +
+                                                 "Voltage In:" + kResistors +
+                                                 "R2:.000p\n Divide by 0 error\nVout:.000p\n");
 }
 
 }  // namespace

@@ -2,35 +2,15 @@
 
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "console/console.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
+#include "support/scripted_source.h"
 #include "support/session.h"
 
 namespace {
-
-/// Plays back scripted reads and records the prompt of each.
-class ScriptedSource : public LineSource {
- public:
-  explicit ScriptedSource(std::vector<std::pair<ReadStatus, std::string>> script)
-      : script_(std::move(script)) {}
-
-  ReadStatus ReadLine(std::string_view prompt, std::string& line) override {
-    prompts.emplace_back(prompt);
-    if (next_ == script_.size()) return ReadStatus::kEnd;
-    line = script_[next_].second;
-    return script_[next_++].first;
-  }
-
-  std::vector<std::string> prompts;
-
- private:
-  std::vector<std::pair<ReadStatus, std::string>> script_;
-  size_t next_ = 0;
-};
 
 std::string RunWith(ScriptedSource& source) {
   std::istringstream in;

@@ -34,6 +34,51 @@ TEST(SelectCommand, PicksTheLastPassingEntryInAlphabeticalOrder) {
   }
 }
 
+// Each dialogue is reached by its word and by a near miss; the shared handlers show which one
+// runs by their results (100 and 100 give 50 in parallel, 200 in series).
+TEST(RunCommandLine, RunsTheCommandOfItsWordAndOfANearMiss) {
+  constexpr char kOhmsLaw[] =
+      "Leave one answer blank\nEnter Voltage:Enter Current:Resistance:600.000 \nPower:240.000m\n";
+  constexpr char kDivider[] =
+      "Leave one answer blank,except for voltage in\nVoltage In:Voltage Out:R1:R2:"
+      "Voltage Out:6.000 \n";
+  constexpr char kCapacitive[] =
+      "Leave one value blank\nReactance(Xc):Capacitance:Frequency:Reactance:159.155 \n";
+  constexpr char kInductive[] =
+      "Leave one answer blank\nReactance(Xl):Inductance:Frequency:Reactance:62.832 \n";
+  constexpr char kList[] = "Enter a blank value when done\nValue#1:Value#2:Value#3:";
+  const std::string parallel = std::string(kList) + "Result:50.000 \n";
+  const std::string series = std::string(kList) + "Result:200.000 \n";
+  const struct {
+    const char* line;
+    const char* answers;
+    std::string transcript;
+  } cases[] = {
+      {"ohmslaw", "12\n20m\n", kOhmsLaw},
+      {"OhmsLax", "12\n20m\n", kOhmsLaw},
+      {"vd", "12\n\n10k\n10k\n", kDivider},
+      {"VDx", "12\n\n10k\n10k\n", kDivider},
+      {"creact", "\n1u\n1k\n", kCapacitive},
+      {"CReactance", "\n1u\n1k\n", kCapacitive},
+      {"lreact", "\n10m\n1k\n", kInductive},
+      {"LReact2", "\n10m\n1k\n", kInductive},
+      {"presistor", "100\n100\n\n", parallel},
+      {"Presistors", "100\n100\n\n", parallel},
+      {"scap", "100\n100\n\n", parallel},
+      {"SCAPx", "100\n100\n\n", parallel},
+      {"scap", "10u\n10u\n\n", std::string(kList) + "Result:5.000u\n"},
+      {"sresistor", "100\n100\n\n", series},
+      {"SResistors", "100\n100\n\n", series},
+      {"pcap", "100\n100\n\n", series},
+      {"PCAPS", "100\n100\n\n", series},
+      {"pcap", "10u\n22u\n\n", std::string(kList) + "Result:32.000u\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(RunDialogue(std::string(c.line) + "\n" + c.answers), c.transcript);
+  }
+}
+
 TEST(RunCommandLine, WritesBadCommandForALineThatSelectsNothing) {
   EXPECT_EQ(RunDialogue("ad\n"), "Bad command\n");
   EXPECT_EQ(RunDialogue(" help\n"), "Bad command\n");

@@ -1,4 +1,4 @@
-#include "calculators/parse_integer.h"
+#include "quantity/parse_integer.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +51,10 @@ TEST(ParseInteger, RejectsAnythingElse) {
                            "x",
                            "0x",
                            "$-1",
+                           "$+1",
+                           "0x-1",
+                           "--8",
+                           "+-8",
                            "00x10",
                            "0x1g",
                            "$ 1",
