@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <string>
+
+#include "regulator/test_directory.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ class Peer {
       ::dup2(from_child[1], 1);
       ::close(to_child[1]);
       ::close(from_child[0]);
-      if (::chdir(std::filesystem::temp_directory_path().c_str()) != 0) ::_exit(126);
+      // Its data directory goes into a folder of the test's own, removed with it.
+      if (::chdir(directory_.path().c_str()) != 0) ::_exit(126);
       ::execl(TARVEX_BINARY, TARVEX_BINARY, static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -67,6 +69,7 @@ class Peer {
   }
 
  private:
+  TestDirectory directory_;
   pid_t pid_ = -1;
   int input_ = -1;
   int output_ = -1;
