@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/program.h"
 #include "support/session.h"
 
 namespace {
@@ -62,14 +63,14 @@ std::string RunProgram(const std::string& script, const std::string& plumbing) {
 }
 
 TEST(Main, WritesThePlainTranscriptWhenNotOnATerminal) {
-  const std::string binary = TARVEX_BINARY;
+  const std::string program = ProgramShellCommand();
   const std::string expected = RunSessionText(std::string(kScript) + "exit\n");
   const struct {
     const char* name;
     std::string plumbing;
   } cases[] = {
-      {"files", "'" + binary + "' < input > output"},
-      {"pipes", "cat input | '" + binary + "' | cat > output"},
+      {"files", program + " < input > output"},
+      {"pipes", "cat input | " + program + " | cat > output"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,8 +84,8 @@ TEST(Main, RunsALongSessionToTheEnd) {
   // Under the sanitizer build this also shows the whole program free of leaks.
   std::string script;
   for (int i = 0; i < 300; ++i) script += kScript;
-  const std::string binary = TARVEX_BINARY;
-  EXPECT_EQ(RunProgram(script, "'" + binary + "' < input > output"), RunSessionText(script));
+  EXPECT_EQ(RunProgram(script, ProgramShellCommand() + " < input > output"),
+            RunSessionText(script));
 }
 
 TEST(Main, EndsQuietlyWhenTheReaderGoesAway) {
@@ -103,13 +104,17 @@ TEST(Main, EndsQuietlyWhenTheReaderGoesAway) {
     ::dup2(output[1], 1);
     for (int fd : {input[0], input[1], output[0], output[1]}) ::close(fd);
     if (::chdir(dir.c_str()) != 0 || !std::freopen("stderr.txt", "w", stderr)) ::_exit(126);
-    ::execl(TARVEX_BINARY, TARVEX_BINARY, static_cast<char*>(nullptr));
+    ExecProgram();
     ::_exit(127);
   }
   ::close(input[0]);
   ::close(output[1]);
   char first[16];
-  ASSERT_GT(::read(output[0], first, sizeof first), 0);
+  if (::read(output[0], first, sizeof first) <= 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    FAIL() << "tarvex wrote nothing";
+  }
   ::close(output[0]);
 
   const auto previous = std::signal(SIGPIPE, SIG_IGN);

@@ -13,6 +13,7 @@
 
 #include "regulator/test_directory.h"
 #include "regulator/voltage_regulator.h"
+#include "support/program.h"
 #include "support/session.h"
 
 #ifndef _WIN32
@@ -47,11 +48,12 @@ class ProgramFailure : public testing::Test {
   /// Writes the program's input to the file `input` of a fresh working directory.
   void WriteInput(const std::string& bytes) const { directory_.WriteFile("input", bytes); }
 
-  /// Runs `plumbing`, a shell command in which $TARVEX is the built program, in the working
+  /// Runs `plumbing`, a shell command in which `tarvex` starts the built program, in the working
   /// directory; standard error goes to a file, as should standard output where it is kept.
   Outcome Run(const std::string& plumbing) const {
-    const std::string command = "cd '" + directory_.path().string() + "' && TARVEX='" +
-                                TARVEX_BINARY + "' && exec 2>errors && " + plumbing;
+    const std::string command = "cd '" + directory_.path().string() + "' && tarvex() { " +
+                                ProgramShellCommand() + " \"$@\"; } && exec 2>errors && " +
+                                plumbing;
     Outcome outcome;
 #ifndef _WIN32
     const int status = std::system(command.c_str());
@@ -73,9 +75,9 @@ TEST_F(ProgramFailure, SaysSoWhenTheOutputCannotBeWritten) {
     const char* plumbing;
     std::string errors;
   } cases[] = {
-      {"\"$TARVEX\" < input > /dev/full",
+      {"tarvex < input > /dev/full",
        "tarvex: cannot write output: " + Reason(std::errc::no_space_on_device) + "\n"},
-      {"\"$TARVEX\" < input >&-",
+      {"tarvex < input >&-",
        "tarvex: cannot write output: " + Reason(std::errc::bad_file_descriptor) + "\n"},
   };
   for (const auto& c : cases) {
@@ -90,7 +92,7 @@ TEST_F(ProgramFailure, SaysSoWhenTheOutputCannotBeWritten) {
 TEST_F(ProgramFailure, SaysSoWhenTheInputCannotBeRead) {
   // A folder opens as input, and its first read fails: the banner and the prompt were out.
   std::filesystem::create_directory(directory_.path() / "folder");
-  const Outcome outcome = Run("\"$TARVEX\" < folder > output");
+  const Outcome outcome = Run("tarvex < folder > output");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.errors,
             "tarvex: cannot read input: " + Reason(std::errc::is_a_directory) + "\n");
@@ -101,7 +103,7 @@ TEST_F(ProgramFailure, EndsTheInputNormallyAndKeepsALastLoneCarriageReturn) {
   // "20\r" is no number, even as the very last line.
   const std::string input = "led\n5\n2\n20\r";
   WriteInput(input);
-  const Outcome outcome = Run("\"$TARVEX\" < input > output");
+  const Outcome outcome = Run("tarvex < input > output");
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.errors, "");
   EXPECT_EQ(outcome.output,
@@ -116,7 +118,7 @@ TEST_F(ProgramFailure, RunsOutOfMemoryCleanly) {
                   "leaves it room to start, and it ends a failed allocation itself";
 #endif
   // The limit of about 200 MB is far above what a session needs and far below a gigabyte.
-  const std::string limited = "ulimit -v 200000 && \"$TARVEX\" < input > output";
+  const std::string limited = "ulimit -v 200000 && tarvex < input > output";
   const std::uintmax_t gigabyte = 1u << 30;
 
   // A line of a gigabyte (NUL bytes, the file being sparse) after a command whose output is

@@ -1,8 +1,8 @@
 #include "console/line_editor.h"
 
 #include <histedit.h>
-#include <poll.h>
 #include <signal.h>
+#include <sys/select.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -193,8 +193,12 @@ int LineEditor::ReadKey(EditLine* editor, wchar_t* key) {
       g_resized = 0;
       el_resize(editor);
     }
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (ppoll(&input, 1, nullptr, &self.waiting_mask_) < 0) {
+    // pselect lets the signals in only while it waits, atomically, as ppoll does on Linux; unlike
+    // ppoll it exists on macOS and the BSDs as well.
+    fd_set input;
+    FD_ZERO(&input);
+    FD_SET(STDIN_FILENO, &input);
+    if (pselect(STDIN_FILENO + 1, &input, nullptr, nullptr, nullptr, &self.waiting_mask_) < 0) {
       if (errno == EINTR) continue;
       return -1;
     }

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <filesystem>
 #include <string>
 
 #include "regulator/test_directory.h"
+#include "support/program.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ class Peer {
       ::close(from_child[0]);
       // Its data directory goes into a folder of the test's own, removed with it.
       if (::chdir(directory_.path().c_str()) != 0) ::_exit(126);
-      ::execl(TARVEX_BINARY, TARVEX_BINARY, static_cast<char*>(nullptr));
+      ExecProgram();
       ::_exit(127);
     }
     ::close(to_child[0]);
@@ -38,7 +41,11 @@ class Peer {
   ~Peer() {
     if (input_ >= 0) ::close(input_);
     if (output_ >= 0) ::close(output_);
-    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    // Still there after a failed check: a program that never started may never end either.
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
   }
 
   /// Reads until the output ends with `text`; false if it does not show within the time limit.

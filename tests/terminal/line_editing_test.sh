@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end test of the terminal front end: runs the built program in detached tmux sessions,
 # types keys into it and reads the screen back with capture-pane.
-#   usage: line_editing_test.sh path/to/tarvex
-# Exits 77 (skipped) when tmux is not installed.
+#   usage: line_editing_test.sh [emulator and its options] path/to/tarvex
+# (a cross build passes the emulator that runs its programs). Exits 77 (skipped) when tmux is not
+# installed.
 set -euo pipefail
 
 if ! command -v tmux >/dev/null 2>&1; then
@@ -10,7 +11,9 @@ if ! command -v tmux >/dev/null 2>&1; then
   exit 77
 fi
 
-binary=$(realpath "$1")
+[ $# -ge 1 ] || { echo "usage: $0 [emulator and its options] path/to/tarvex" >&2; exit 2; }
+# The command that runs the program, its path made absolute: the sessions run in $work.
+program=("${@:1:$#-1}" "$(realpath "${!#}")")
 work=$(mktemp -d)
 session=""
 
@@ -59,7 +62,7 @@ prepare() {
 #!/bin/sh
 trap : INT
 while [ ! -e "$work/$session.go" ]; do sleep 0.05; done
-"$binary" $2
+$(printf '%q ' "${program[@]}")$2
 echo \$? >"$work/$session.status"
 SH
   chmod +x "$work/$session.sh"
@@ -98,7 +101,7 @@ tmx send-keys -t edit C-c
 wait_until "Ctrl-C did not give a fresh prompt after the list" last_line_is "Tarvex>"
 
 # Inside a dialogue, Ctrl-C returns to the command prompt and Ctrl-D answers blank.
-if printf 'ohmslaw\n' | (cd "$work" && "$binary") | grep -qF "Enter Voltage:"; then
+if printf 'ohmslaw\n' | (cd "$work" && "${program[@]}") | grep -qF "Enter Voltage:"; then
   tmx send-keys -t edit ohmslaw Enter
   wait_until "ohmslaw did not ask for the voltage" last_line_is "Enter Voltage:"
   tmx send-keys -t edit 12
@@ -128,7 +131,7 @@ wait_until "Ctrl-D did not end the program with status 0" ended_with_status_0
 
 # --- Not a terminal on one side: exactly the output of a piped run.
 script=$'hxlp\nohmslaw\n12\n20m\nvd\n12\n\n10k\n10k\nexit\n'
-printf '%s' "$script" | (cd "$work" && "$binary") >"$work/expected"
+printf '%s' "$script" | (cd "$work" && "${program[@]}") >"$work/expected"
 
 # Standard output to a file, the keys typed on the terminal.
 prepare to_file '>to_file'

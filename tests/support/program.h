@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+/// Replaces the calling process (a forked child) with the built program, under the emulator when
+/// the tests run under one; returns only when that fails.
+void ExecProgram();
+
+/// The built program as a shell command, every word quoted.
+std::string ProgramShellCommand();
