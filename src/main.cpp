@@ -1,4 +1,3 @@
-#include <csignal>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -6,17 +5,16 @@
 
 #include "console/console.h"
 #include "console/line_editor.h"
+#include "console/standard_streams.h"
 #include "shell/command_line.h"
 #include "shell/registry.h"
 #include "shell/startup.h"
 
 int main() {
-  // A reader that goes away (tarvex < session | head -1) shows up as a failed write, on which the
-  // session ends quietly, rather than as a signal.
-  std::signal(SIGPIPE, SIG_IGN);
   std::ios::sync_with_stdio(false);
   // The console flushes a prompt itself when the read would wait; a tie would flush every time.
   std::cin.tie(nullptr);
+  const StandardStreams standard_streams;
   Console console(std::cin, std::cout);
   // On a terminal a line editor reads the lines; from a pipe or a file they are read plainly.
   std::vector<std::string> words;

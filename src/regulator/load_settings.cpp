@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "regulator/file_name.h"
 #include "regulator/pick_data_file.h"
 #include "regulator/settings_file.h"
 
@@ -21,7 +22,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 
 bool LoadSettingsFile(Console& console, TRegulatorSettings& settings) {
   const std::string name = PickDataFile(console, ".vrg");
-  const std::filesystem::path path = console.data_directory() / name;
+  const std::filesystem::path path = console.data_directory() / PathFromUtf8(name);
   std::error_code error;
   // A file that exists but cannot be read is as useless to the user as a missing one.
   std::optional<std::string> bytes;
