@@ -56,6 +56,8 @@ class ConsoleLineEditor final : public LineSource {
       if (read && count > 0) {
         typed.append(units, units + count);
         if (typed.back() != u'\n') continue;  // a long line comes in parts
+        // A console that finished the line although Ctrl-C came first: the line is abandoned.
+        if (g_interrupted) break;
         TypedLine result = InterpretTypedLine(typed, prompt == command_prompt_);
         line = std::move(result.text);
         return result.status;
@@ -66,8 +68,9 @@ class ConsoleLineEditor final : public LineSource {
     }
     g_interrupted = false;
     ResetEvent(g_interrupt_event);
-    // The read ended without a line end on the screen: what follows starts on a line of its own.
-    WriteConsoleText(output_, u"\r\n");
+    // A read that ended without a line end on the screen: what follows starts on a line of its
+    // own.
+    if (!typed.ends_with(u"\n")) WriteConsoleText(output_, u"\r\n");
     return ReadStatus::kInterrupted;
   }
 
