@@ -1,11 +1,10 @@
 // A whole session from arbitrary bytes: every command, every dialogue, and the settings files of
 // a small data directory. The first byte picks the number settings.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -31,7 +30,7 @@ void Write(const std::filesystem::path& path, const std::string& bytes) {
 /// A small data directory of settings files, removed when the process ends.
 struct FixtureDirectory {
   std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("tarvex-session-fuzz-" + std::to_string(::getpid()));
+                               ("tarvex-session-fuzz-" + std::to_string(std::random_device()()));
 
   FixtureDirectory() {
     std::error_code ignored;

@@ -1,4 +1,3 @@
-#include <csignal>
 #include <exception>
 #include <iostream>
 #include <istream>
@@ -32,15 +31,11 @@ void RunTarvex(std::istream& in, std::ostream& out) {
 }  // namespace
 
 int main() {
-  // A reader that goes away (tarvex < session | head -1) shows up as a failed write, on which the
-  // session ends quietly, rather than as a signal.
-  std::signal(SIGPIPE, SIG_IGN);
   // The console flushes a prompt itself when the read would wait; a failed read or write ends
   // the session with the reason (ExitStatus).
-  StandardInputBuffer input;
-  StandardOutputBuffer output;
-  std::istream in(&input);
-  std::ostream out(&output);
+  const StandardStreams standard;
+  std::istream in(standard.input());
+  std::ostream out(standard.output());
   std::exception_ptr failure;
   try {
     RunTarvex(in, out);

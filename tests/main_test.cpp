@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
-#include "support/program.h"
+#include "regulator/test_directory.h"
+#include "support/child_process.h"
 #include "support/session.h"
 
 namespace {
@@ -46,37 +43,50 @@ std::string ReadWhole(const fs::path& path) {
   return text.str();
 }
 
-/// Runs the built program in a directory of its own with the shell command around it, and
-/// returns what it wrote.
-std::string RunProgram(const std::string& script, const std::string& plumbing) {
-  const fs::path directory =
-      fs::temp_directory_path() / ("tarvex_main_test_" + std::to_string(getpid()));
-  fs::remove_all(directory);
-  fs::create_directories(directory);
-  std::ofstream(directory / "input", std::ios::binary) << script;
-  const std::string command = "cd '" + directory.string() + "' && " + plumbing;
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::string output = ReadWhole(directory / "output");
-  EXPECT_TRUE(fs::is_directory(directory / "tarvex.dir"));
-  fs::remove_all(directory);
+constexpr std::chrono::seconds kPatience(60);
+
+/// Runs the built program on the script in a directory of its own, its input and output files
+/// or pipes, and returns what it wrote. It must end with status 0 and leave its data directory.
+std::string RunProgram(const std::string& script, bool through_pipes) {
+  TestDirectory directory;
+  std::string output;
+  if (through_pipes) {
+    ChildProcess program(directory.path());
+    EXPECT_TRUE(program.started());
+    EXPECT_TRUE(program.Send(script));
+    program.CloseInput();
+    while (program.Receive(output, kPatience)) {
+    }
+    EXPECT_EQ(program.Wait(kPatience), 0);
+  } else {
+    directory.WriteFile("input", script);
+    ChildProcess program(directory.path(), directory.path() / "input", directory.path() / "output");
+    EXPECT_TRUE(program.started());
+    EXPECT_EQ(program.Wait(kPatience), 0);
+    output = ReadWhole(directory.path() / "output");
+  }
+  EXPECT_TRUE(fs::is_directory(directory.path() / "tarvex.dir"));
+  EXPECT_EQ(fs::file_size(directory.path() / "stderr.txt"), 0u);
   return output;
 }
 
 TEST(Main, WritesThePlainTranscriptWhenNotOnATerminal) {
-  const std::string program = ProgramShellCommand();
   const std::string expected = RunSessionText(std::string(kScript) + "exit\n");
-  const struct {
-    const char* name;
-    std::string plumbing;
-  } cases[] = {
-      {"files", program + " < input > output"},
-      {"pipes", "cat input | " + program + " | cat > output"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(RunProgram(std::string(kScript) + "exit\n", c.plumbing), expected);
+  for (const bool through_pipes : {false, true}) {
+    SCOPED_TRACE(through_pipes ? "pipes" : "files");
+    EXPECT_EQ(RunProgram(std::string(kScript) + "exit\n", through_pipes),
+              WithNativeLineEnds(expected));
     // At the end of the input the session ends as after EXIT, with exit status 0.
-    EXPECT_EQ(RunProgram(kScript, c.plumbing), RunSessionText(kScript));
+    EXPECT_EQ(RunProgram(kScript, through_pipes), WithNativeLineEnds(RunSessionText(kScript)));
+  }
+}
+
+TEST(Main, ReadsCrLfLinesAndControlBytesAsTyped) {
+  // CR LF ends a line like LF; a Ctrl-Z byte in a file is an ordinary character, not its end.
+  const std::string script = "ohmslaw\r\n12\r\n20m\r\n\x1A\nhelp\n";
+  for (const bool through_pipes : {false, true}) {
+    SCOPED_TRACE(through_pipes ? "pipes" : "files");
+    EXPECT_EQ(RunProgram(script, through_pipes), WithNativeLineEnds(RunSessionText(script)));
   }
 }
 
@@ -84,61 +94,29 @@ TEST(Main, RunsALongSessionToTheEnd) {
   // Under the sanitizer build this also shows the whole program free of leaks.
   std::string script;
   for (int i = 0; i < 300; ++i) script += kScript;
-  EXPECT_EQ(RunProgram(script, ProgramShellCommand() + " < input > output"),
-            RunSessionText(script));
+  EXPECT_EQ(RunProgram(script, false), WithNativeLineEnds(RunSessionText(script)));
 }
 
 TEST(Main, EndsQuietlyWhenTheReaderGoesAway) {
   // An endless session (yes-style) into a reader that stops after the first bytes (head-style):
   // only noticing the broken output can end it.
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tarvex-pipe-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  int input[2];
-  int output[2];
-  ASSERT_EQ(::pipe(input), 0);
-  ASSERT_EQ(::pipe(output), 0);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(input[0], 0);
-    ::dup2(output[1], 1);
-    for (int fd : {input[0], input[1], output[0], output[1]}) ::close(fd);
-    if (::chdir(dir.c_str()) != 0 || !std::freopen("stderr.txt", "w", stderr)) ::_exit(126);
-    ExecProgram();
-    ::_exit(127);
-  }
-  ::close(input[0]);
-  ::close(output[1]);
-  char first[16];
-  if (::read(output[0], first, sizeof first) <= 0) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    FAIL() << "tarvex wrote nothing";
-  }
-  ::close(output[0]);
+  TestDirectory directory;
+  ChildProcess program(directory.path());
+  ASSERT_TRUE(program.started());
+  std::string first;
+  ASSERT_TRUE(program.Receive(first, kPatience));
+  program.CloseOutput();
 
-  const auto previous = std::signal(SIGPIPE, SIG_IGN);
   const std::string calculation = "ohmslaw\n12\n20m\n";
-  int status = 0;
-  bool ended = false;
-  for (int round = 0; round < 30000 && !ended; ++round) {  // far more than it needs to notice
-    pollfd writable{input[1], POLLOUT, 0};
-    if (::poll(&writable, 1, 1) > 0 && (writable.revents & POLLOUT) != 0) {
-      if (::write(input[1], calculation.data(), calculation.size()) < 0) ::usleep(1000);
-    }
-    ended = ::waitpid(pid, &status, WNOHANG) == pid;
+  std::optional<int> status;
+  for (int round = 0; round < 30000 && !status; ++round) {  // far more than it needs to notice
+    program.Send(calculation);
+    status = program.Wait(std::chrono::milliseconds(0));
   }
-  ::close(input[1]);
-  std::signal(SIGPIPE, previous);
-  if (!ended) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    FAIL() << "tarvex kept running after its reader went away";
-  }
-  EXPECT_TRUE(WIFEXITED(status)) << "ended by a signal";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(std::filesystem::file_size(dir / "stderr.txt"), 0u);
-  std::filesystem::remove_all(dir);
+  if (!status) status = program.Wait(std::chrono::seconds(10));
+  ASSERT_TRUE(status) << "tarvex kept running after its reader went away";
+  EXPECT_EQ(*status, 0) << "ended by a signal or with an error";
+  EXPECT_EQ(fs::file_size(directory.path() / "stderr.txt"), 0u);
 }
 
 }  // namespace

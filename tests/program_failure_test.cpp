@@ -51,13 +51,15 @@ class ProgramFailure : public testing::Test {
   /// Runs `plumbing`, a shell command in which `tarvex` starts the built program, in the working
   /// directory; standard error goes to a file, as should standard output where it is kept.
   Outcome Run(const std::string& plumbing) const {
+    Outcome outcome;
+#ifndef _WIN32
     const std::string command = "cd '" + directory_.path().string() + "' && tarvex() { " +
                                 ProgramShellCommand() + " \"$@\"; } && exec 2>errors && " +
                                 plumbing;
-    Outcome outcome;
-#ifndef _WIN32
     const int status = std::system(command.c_str());
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+#else
+    (void)plumbing;
 #endif
     outcome.errors = ReadWhole(directory_.path() / "errors");
     outcome.output = ReadWhole(directory_.path() / "output");

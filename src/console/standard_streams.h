@@ -1,39 +1,26 @@
 #pragma once
 
-#include <array>
+#include <memory>
 #include <streambuf>
 
-/// Stream buffers over the process's standard input and output descriptors. A failed read or
-/// write throws StreamFailure with the system's reason, so that it cannot pass for the end of the
-/// input; a stream on them needs exceptions(badbit) for the throw to get through (Console sets it).
-
-/// Reads standard input in blocks. A read takes what the descriptor has (a line from a terminal
-/// or a pipe) instead of waiting for a whole block.
-class StandardInputBuffer : public std::streambuf {
+/// The process's standard input and output as the dialogue uses them, set up while this object
+/// lives and put back as they were when it goes. Standard input is read as bytes; a failed read
+/// or write throws StreamFailure with the system's reason, and a closed output pipe shows up as a
+/// failed write, never as a signal. On Windows lines are written with CR LF, and a console is
+/// read and written through its UTF-16 interface, so text in any language round-trips while the
+/// program works in UTF-8. Nothing is written when it goes: whoever writes flushes, where a
+/// failure can still be reported.
+class StandardStreams {
  public:
-  explicit StandardInputBuffer(int descriptor = 0) : descriptor_(descriptor) {}
+  StandardStreams();
+  ~StandardStreams();
+  StandardStreams(const StandardStreams&) = delete;
+  StandardStreams& operator=(const StandardStreams&) = delete;
 
- protected:
-  int_type underflow() override;
+  std::streambuf* input() const { return input_.get(); }
+  std::streambuf* output() const { return output_.get(); }
 
  private:
-  int descriptor_;
-  std::array<char, 1 << 16> buffer_{};
-};
-
-/// Collects output and writes it in blocks, and on flush. Nothing is written by the destructor:
-/// whoever owns it flushes, where a failure can still be reported.
-class StandardOutputBuffer : public std::streambuf {
- public:
-  explicit StandardOutputBuffer(int descriptor = 1);
-
- protected:
-  int_type overflow(int_type c) override;
-  int sync() override;
-
- private:
-  void WriteBuffered();
-
-  int descriptor_;
-  std::array<char, 1 << 16> buffer_{};
+  std::unique_ptr<std::streambuf> input_;
+  std::unique_ptr<std::streambuf> output_;
 };

@@ -26,3 +26,10 @@ class Utf16Units {
 
 /// The whole text as UTF-16 code units.
 std::u16string ToUtf16(std::string_view text);
+
+/// UTF-16 code units as UTF-8; a surrogate without its partner becomes U+FFFD.
+std::string ToUtf8(std::u16string_view units);
+
+/// The length of the longest prefix that does not end inside a UTF-8 sequence: what can be
+/// converted now, the rest waiting for the bytes that complete it.
+size_t CompleteUtf8Length(std::string_view text);

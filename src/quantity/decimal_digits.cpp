@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform.h"
+
 namespace {
 
 constexpr uint64_t kPowersOfTen[] = {1ull,
@@ -70,20 +72,19 @@ bool DigitsByIntegers(Quantity magnitude, DecimalDigits& out) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int scale = DecimalDigits::kCount - 1 - exponent;
     if (scale < 0 || scale > 19) return false;
-    const unsigned __int128 product =
-        static_cast<unsigned __int128>(significand) * kPowersOfTen[scale];
+    const UInt128 product = static_cast<UInt128>(significand) * kPowersOfTen[scale];
     uint64_t whole;
-    unsigned __int128 rest = 0;
-    unsigned __int128 half = 0;
+    UInt128 rest = 0;
+    UInt128 half = 0;
     if (shift == 0) {
       if (product >> 64 != 0) return false;
       whole = static_cast<uint64_t>(product);
     } else {
-      const unsigned __int128 whole_wide = product >> shift;
+      const UInt128 whole_wide = product >> shift;
       if (whole_wide >> 64 != 0) return false;
       whole = static_cast<uint64_t>(whole_wide);
-      rest = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
-      half = static_cast<unsigned __int128>(1) << (shift - 1);
+      rest = product & ((static_cast<UInt128>(1) << shift) - 1);
+      half = static_cast<UInt128>(1) << (shift - 1);
     }
     if (whole >= kBeyond) {
       ++exponent;

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "regulator/file_name.h"
 #include "regulator/settings_file.h"
 #include "regulator/voltage_regulator.h"
 
@@ -22,7 +23,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
 
 bool LoadSettingsFile(Console& console, TRegulatorSettings& settings) {
   const std::string name = PickDataFile(console, ".vrg");
-  const std::filesystem::path path = console.data_directory() / name;
+  const std::filesystem::path path = console.data_directory() / PathFromUtf8(name);
   std::error_code error;
   // A file that exists but cannot be read, or is far too large to be one, is as useless to the
   // user as a missing one.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "console/text.h"
+#include "regulator/file_name.h"
 #include "regulator/voltage_regulator.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::vector<std::string> ListEntriesEndingWith(const std::filesystem::path& dire
   std::filesystem::directory_iterator it(directory, error);
   const std::filesystem::directory_iterator end;
   while (!error && it != end) {
-    std::string name = it->path().filename().string();
+    std::string name = Utf8FileName(it->path().filename());
     if (name.ends_with(extension)) names.push_back(std::move(name));
     it.increment(error);
   }

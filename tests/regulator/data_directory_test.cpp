@@ -1,7 +1,6 @@
 // The data directory as users may leave it: missing, replaced by a file, holding huge or odd
 // entries. Every case gives a defined answer, and a session never changes what lies there.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <system_error>
 #include <tuple>
 
 #include "regulator/regulator_texts.h"
@@ -69,22 +69,22 @@ TEST(DataDirectory, ASettingsFileIsReadUpToTheSizeLimit) {
   }
 }
 
-/// Names, kinds, bytes and the modification and change times of every entry and the directory.
-using Snapshot = std::map<std::string, std::tuple<int, std::string, long, long, long, long>>;
+/// Names, kinds, permissions, bytes and modification times of every entry and the directory.
+using Snapshot = std::map<std::string, std::tuple<int, int, std::string, long long>>;
 
 Snapshot Take(const std::filesystem::path& dir) {
   Snapshot snapshot;
   auto add = [&](const std::filesystem::path& path, const std::string& name) {
-    struct stat info {};
-    ::lstat(path.c_str(), &info);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
     std::string bytes;
-    if (S_ISREG(info.st_mode)) bytes = ReadWholeFile(path, kMaxSettingsFileSize).value_or("?");
-    snapshot[name] = {static_cast<int>(info.st_mode),
+    if (std::filesystem::is_regular_file(status))
+      bytes = ReadWholeFile(path, kMaxSettingsFileSize).value_or("?");
+    // A link's own time is not portably readable; its target's (or none) stands in.
+    const auto modified = std::filesystem::last_write_time(path, error);
+    snapshot[name] = {static_cast<int>(status.type()), static_cast<int>(status.permissions()),
                       bytes,
-                      info.st_mtim.tv_sec,
-                      info.st_mtim.tv_nsec,
-                      info.st_ctim.tv_sec,
-                      info.st_ctim.tv_nsec};
+                      error ? 0 : static_cast<long long>(modified.time_since_epoch().count())};
   };
   add(dir, ".");
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -101,7 +101,7 @@ TEST(DataDirectory, ASessionLeavesEveryEntryAsItWas) {
                  "1\0");
   data.WriteFile("notes.txt", "not a settings file");
   std::filesystem::create_directory(data.path() / "old.vrg");
-  std::filesystem::create_symlink(data.path() / "gone", data.path() / "dangling.vrg");
+  TryCreateSymlink(data.path() / "gone", data.path() / "dangling.vrg");
   const Snapshot before = Take(data.path());
 
   std::string session;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "regulator/regulator_texts.h"
 #include "regulator/test_directory.h"
@@ -85,7 +86,7 @@ TEST(LoadSettingsFile, ChoosingNoFileEndsTheCommand) {
   TestDirectory data;
   data.WriteFile("lm317.vrg", "Vref=1.25\ndvMin=3\ndvMax=40\n");
   std::filesystem::create_directory(data.path() / "old.vrg");
-  std::filesystem::create_symlink(data.path() / "gone", data.path() / "dangling.vrg");
+  const bool links = TryCreateSymlink(data.path() / "gone", data.path() / "dangling.vrg");
   std::string listing = std::string(kQuestion) + kPickHeading;
   std::map<std::string, int> position;
   int p = 0;
@@ -94,20 +95,35 @@ TEST(LoadSettingsFile, ChoosingNoFileEndsTheCommand) {
     listing += std::to_string(p) + ". " + name + "\n";
     position[name] = p++;
   }
-  ASSERT_EQ(position.size(), 3u);
+  ASSERT_EQ(position.size(), links ? 3u : 2u);
   listing += kPickPrompt;
 
-  const std::string answers[] = {"-1", "3", "x", std::to_string(position["old.vrg"]),
-                                 std::to_string(position["dangling.vrg"])};
+  std::vector<std::string> answers = {"-1", std::to_string(position.size()), "x",
+                                      std::to_string(position["old.vrg"])};
+  if (links) answers.push_back(std::to_string(position["dangling.vrg"]));
   for (const std::string& answer : answers) {
     SCOPED_TRACE(answer);
     EXPECT_EQ(RunDialogue("vreg\nf\n" + answer + "\n", {}, data.path()), listing + kNotFound);
   }
+  if (!links) return;
   // A symlink to a settings file is as good as the file.
   std::filesystem::create_symlink(data.path() / "lm317.vrg", data.path() / "gone");
   EXPECT_EQ(RunDialogue("vreg\nf\n" + std::to_string(position["dangling.vrg"]) + "\n12\n240\n5\n\n",
                         {}, data.path()),
             listing + "Voltage In:" + kResistors + "R2:720.000 \n");
+}
+
+TEST(LoadSettingsFile, ListsAndReadsFilesWhoseNamesAreNotAscii) {
+  // Names are UTF-8 in the program and in its dialogue, whatever the file system holds.
+  for (const char* name : {"Regler-\xC3\xBC.vrg", "\xE7\xA8\xB3\xE5\x8E\x8B\xE5\x99\xA8.vrg",
+                           "\xF0\x9F\x94\x8C.vrg"}) {
+    SCOPED_TRACE(name);
+    TestDirectory data;
+    data.WriteFile(name, "Vref=1.25\ndvMin=3\ndvMax=40\n");
+    EXPECT_EQ(RunDialogue("vreg\nf\n0\n12\n240\n5\n\n", {}, data.path()),
+              std::string(kQuestion) + kPickHeading + "0. " + name + "\n" + kPickPrompt +
+                  "Voltage In:" + kResistors + "R2:720.000 \n");
+  }
 }
 
 TEST(LoadSettingsFile, EndOfInputAtThePickerCancels) {
@@ -134,7 +150,7 @@ TEST(LoadSettingsFile, AReadErrorIsNotFound) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(memory, error)) GTEST_SKIP() << "no " << memory;
   TestDirectory data;
-  std::filesystem::create_symlink(memory, data.path() / "lm317.vrg");
+  if (!TryCreateSymlink(memory, data.path() / "lm317.vrg")) GTEST_SKIP() << "no symbolic links";
   EXPECT_EQ(RunDialogue("vreg\nf\n0\n", {}, data.path()), Picked(kNotFound));
 }
 

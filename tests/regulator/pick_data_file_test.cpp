@@ -75,10 +75,12 @@ TEST(PickDataFile, ListsEveryKindOfMatchingEntryInListingOrder) {
   data.WriteFile(".vrg", "");
   data.WriteFile("notes.txt", "");
   std::filesystem::create_directory(data.path() / "old.vrg");
-  std::filesystem::create_symlink(data.path() / "gone", data.path() / "dangling.vrg");
-  const std::vector<std::string> names =
-      InListingOrder(data.path(), {"lm317.vrg", ".hidden.vrg", ".vrg", "old.vrg", "dangling.vrg"});
-  ASSERT_EQ(names.size(), 5u);
+  std::vector<std::string> entries = {"lm317.vrg", ".hidden.vrg", ".vrg", "old.vrg"};
+  if (TryCreateSymlink(data.path() / "gone", data.path() / "dangling.vrg")) {
+    entries.push_back("dangling.vrg");
+  }
+  const std::vector<std::string> names = InListingOrder(data.path(), entries);
+  ASSERT_EQ(names.size(), entries.size());
 
   std::string listing = kPickHeading;
   for (size_t p = 0; p < names.size(); ++p) listing += std::to_string(p) + ". " + names[p] + "\n";

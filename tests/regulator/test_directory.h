@@ -7,6 +7,17 @@
 #include <string_view>
 #include <system_error>
 
+#include "regulator/file_name.h"
+
+/// Makes a symbolic link where the system lets this user: Windows asks for a privilege, Wine
+/// makes none. Tests check what links add only where they can be made.
+inline bool TryCreateSymlink(const std::filesystem::path& target,
+                             const std::filesystem::path& link) {
+  std::error_code error;
+  std::filesystem::create_symlink(target, link, error);
+  return !error;
+}
+
 /// A fresh directory under the system's temporary folder, removed with all it holds at the end.
 class TestDirectory {
  public:
@@ -27,7 +38,7 @@ class TestDirectory {
   const std::filesystem::path& path() const { return path_; }
 
   void WriteFile(std::string_view name, std::string_view bytes) const {
-    std::ofstream out(path_ / name, std::ios::binary);
+    std::ofstream out(path_ / PathFromUtf8(name), std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
 

@@ -1,12 +1,12 @@
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "regulator/test_directory.h"
 #include "support/session.h"
 
 namespace {
@@ -52,9 +52,8 @@ TEST(RunSession, EndsAtTheEndOfInput) {
 }
 
 TEST(CreateDataDirectory, CreatesTheDirectoryAndIgnoresFailure) {
-  const std::filesystem::path base =
-      std::filesystem::temp_directory_path() / ("tarvex-startup-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(base);
+  const TestDirectory directory;
+  const std::filesystem::path base = directory.path() / "tarvex.dir";
   std::istringstream in;
   std::ostringstream out;
   Console fresh(in, out, {}, base);
@@ -64,7 +63,6 @@ TEST(CreateDataDirectory, CreatesTheDirectoryAndIgnoresFailure) {
   Console impossible(in, out, {}, base / "missing" / "deeper");
   CreateDataDirectory(impossible);
   EXPECT_EQ(out.str(), "");
-  std::filesystem::remove_all(base);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string>
 
+// POSIX only: ChildProcess starts the program on every system.
+
 /// Replaces the calling process (a forked child) with the built program, under the emulator when
 /// the tests run under one; returns only when that fails.
 void ExecProgram();

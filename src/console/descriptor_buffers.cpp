@@ -1,4 +1,4 @@
-#include "console/standard_streams.h"
+#include "console/descriptor_buffers.h"
 
 #include <cerrno>
 #include <system_error>
@@ -7,6 +7,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -31,7 +32,17 @@ long WriteSome(int descriptor, const char* data, unsigned size) {
 #endif
 }
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+#ifdef _WIN32
+  // The C runtime's errno for a pipe whose reader has gone is not EPIPE everywhere (EINVAL under
+  // Wine); the system's own code says it plainly.
+  const DWORD code = GetLastError();
+  if (code == ERROR_BROKEN_PIPE || code == ERROR_NO_DATA) {
+    return make_error_code(std::errc::broken_pipe);
+  }
+#endif
+  return {errno, std::generic_category()};
+}
 
 }  // namespace
 

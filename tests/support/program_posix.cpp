@@ -1,10 +1,9 @@
-#include "support/program.h"
-
 #include <unistd.h>
 
 #include <string_view>
 
 #include "program_command.h"
+#include "support/program.h"
 
 void ExecProgram() { ::execv(kProgramCommand[0], const_cast<char* const*>(kProgramCommand)); }
 

@@ -1,0 +1,10 @@
+#pragma once
+// What Tarvex takes from its compilers beyond standard C++, in one place. g++, clang and MinGW
+// (GCC) have all of it; another compiler (MSVC) needs its own line for each item here.
+
+#if defined(__GNUC__)
+/// A 128-bit unsigned integer: the exact product of a 64-bit significand and a power of ten.
+using UInt128 = unsigned __int128;
+#else
+#error "Tarvex needs a 128-bit unsigned integer type: add one for this compiler here"
+#endif
