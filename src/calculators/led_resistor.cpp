@@ -16,7 +16,7 @@ void LedResistor(Console& console) {
   console.ReadLine("Enter current in mA:", line);
   Quantity milliamperes = 0;
   ParseDecimal(line, console.numbers().decimal_separator, milliamperes);
-  const Quantity current = milliamperes * 0.001L;
+  const Quantity current = milliamperes * kThousandth;
 
   const Quantity resistance = SafeDivide(console, supply - forward_drop, current);
   ShowQuantity(console, "Resistance", resistance);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "calculators/calculators.h"
+#include "calculators/timer_constants.h"
 #include "console/text.h"
 #include "quantity/format_clock.h"
 #include "quantity/parse_number.h"
@@ -11,8 +12,6 @@
 namespace {
 
 constexpr double kOneSecond = 1.0 / 86400.0;  // one second as a day value
-constexpr Quantity kTimerConstant = 1.1L;
-constexpr Quantity kTransistorConstant = 0.7L;
 
 /// The time constant typed as a number, or chosen by the first letter of the trimmed answer.
 Quantity ParseTimeConstant(const std::string& line, char decimal_separator) {

@@ -1,7 +1,5 @@
 #include "quantity/show_quantity.h"
 
-#include <cmath>
-
 #include "quantity/number_format.h"
 
 int DisplayPrefixExponent(Quantity value) {
@@ -42,7 +40,7 @@ void ShowQuantity(Console& console, std::string_view label, Quantity value) {
   text[0] = ':';
   size_t length = 1 + FormatThreeDecimals(scaled, console.numbers(), text + 1);
   // An overflowed result has no scale: INF, -INF or NAN stand alone, without a prefix letter.
-  if (std::isfinite(value)) text[length++] = DisplayPrefixLetter(k);
+  if (IsFinite(value)) text[length++] = DisplayPrefixLetter(k);
   text[length++] = '\n';
   console.Write(label);
   console.Write(std::string_view(text, length));
