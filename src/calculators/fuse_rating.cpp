@@ -32,7 +32,7 @@ void FuseRating(Console& console) {
     return;
   }
   const Quantity power = voltage * amps;
-  const Quantity required = (power / voltage) * 1.25;
+  const Quantity required = (power / voltage) * ExactQuantity(5, -2);
 
   // Every rating is visited; the last one above the requirement, the smallest, wins.
   std::size_t chosen = 0;  // 1-based; 0 is none

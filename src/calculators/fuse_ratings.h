@@ -7,5 +7,20 @@
 /// The standard fuse ratings in amperes, largest first. Each is a multiple of 0.25 A and so held
 /// exactly, which keeps the comparison with the required rating exact.
 inline constexpr std::array<Quantity, 16> FuseRatings = {
-    30.0, 25.0, 20.0, 15.0, 10.0, 8.0, 6.0, 5.0, 4.0, 3.0, 2.5, 2.0, 1.5, 1.0, 0.5, 0.25,
+    30,
+    25,
+    20,
+    15,
+    10,
+    8,
+    6,
+    5,
+    4,
+    3,
+    ExactQuantity(5, -1),
+    2,
+    ExactQuantity(3, -1),
+    1,
+    ExactQuantity(1, -1),
+    ExactQuantity(1, -2),
 };

@@ -92,13 +92,17 @@ void PutScientific(bool negative, const DecimalDigits& number, const NumberSetti
 }  // namespace
 
 size_t FormatThreeDecimals(Quantity value, const NumberSettings& numbers, char* buffer) {
-  TextOut out{buffer, buffer};
   if (!IsFinite(value)) {
+    TextOut out{buffer, buffer};
     PutNonFinite(value, out);
     return out.size();
   }
-  const bool negative = SignBit(value);
-  const DecimalDigits number = SignificantDigits(Abs(value));
+  return FormatThreeDecimals(SignBit(value), SignificantDigits(Abs(value)), numbers, buffer);
+}
+
+size_t FormatThreeDecimals(bool negative, const DecimalDigits& number,
+                           const NumberSettings& numbers, char* buffer) {
+  TextOut out{buffer, buffer};
 
   // thousandths[0..count): the value x 1000 rounded to a whole number, as decimal digits.
   char thousandths[DecimalDigits::kCount + 8];

@@ -33,6 +33,8 @@ struct Number {
     mpfr_exp_t exponent = 0;
     if (biased == kExtendedExponentMask) {
       kind = significand == uint64_t{1} << 63 ? MPFR_INF_KIND : MPFR_NAN_KIND;
+    } else if (biased != 0 && (significand >> 63) == 0) {
+      kind = MPFR_NAN_KIND;  // an unnormal, which the x87 unit refuses as an invalid operand
     } else if (significand == 0) {
       kind = MPFR_ZERO_KIND;
     } else if (biased == 0) {
@@ -43,8 +45,6 @@ struct Number {
         ++shift;
       }
       exponent = -16381 - shift;
-    } else if ((significand >> 63) == 0) {
-      kind = MPFR_NAN_KIND;  // an unnormal, which the x87 unit refuses as an invalid operand
     } else {
       exponent = biased - kExtendedBias + 1;
     }

@@ -11,7 +11,7 @@ struct TRegulatorSettings {
 };
 
 /// The built-in constants of the LM317, chosen with the answer y.
-inline constexpr TRegulatorSettings kRegulatorPresets{1.25, 3, 40};
+inline constexpr TRegulatorSettings kRegulatorPresets{ExactQuantity(5, -2), 3, 40};
 
 /// Marks a value that a settings file lacks or that does not convert.
 inline constexpr Quantity kMissingSetting = -1;
