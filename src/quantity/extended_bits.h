@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 /// The x87 extended format as its two fields: the 64-bit significand with its explicit integer
@@ -15,10 +16,7 @@ inline constexpr uint16_t kExtendedSignBit = 0x8000;
 
 /// significand x 2^exponent for a nonzero significand whose value lies in the normal range.
 constexpr ExtendedBits NormalBits(uint64_t significand, int exponent) {
-  int shift = 0;
-  while ((significand >> 63) == 0) {
-    significand <<= 1;
-    ++shift;
-  }
+  const int shift = std::countl_zero(significand);
+  significand <<= shift;
   return {significand, static_cast<uint16_t>(kExtendedBias + 63 - shift + exponent)};
 }

@@ -2,6 +2,7 @@
 
 #include <mpfr.h>
 
+#include <bit>
 #include <cfloat>
 #include <cstring>
 
@@ -39,11 +40,8 @@ struct Number {
       kind = MPFR_ZERO_KIND;
     } else if (biased == 0) {
       // A subnormal: significand x 2^-16445, normalised here.
-      int shift = 0;
-      while ((significand >> 63) == 0) {
-        significand <<= 1;
-        ++shift;
-      }
+      const int shift = std::countl_zero(significand);
+      significand <<= shift;
       exponent = -16381 - shift;
     } else {
       exponent = biased - kExtendedBias + 1;
@@ -70,10 +68,15 @@ struct Number {
   }
 };
 
-/// Sets x87's exponent range; every operation below works in it.
+/// Sets x87's exponent range, once: every operation below works in it, and nothing else in the
+/// program uses MPFR.
 void UseExtendedRange() {
-  mpfr_set_emin(kMinExponent);
-  mpfr_set_emax(kMaxExponent);
+  static const bool done = [] {
+    mpfr_set_emin(kMinExponent);
+    mpfr_set_emax(kMaxExponent);
+    return true;
+  }();
+  (void)done;
 }
 
 /// Rounds an MPFR result a second time where it falls among the subnormals, as x87 does once.
@@ -116,24 +119,6 @@ SoftExtended operator+(SoftExtended a, SoftExtended b) { return Compute(mpfr_add
 SoftExtended operator-(SoftExtended a, SoftExtended b) { return Compute(mpfr_sub, a, b); }
 SoftExtended operator*(SoftExtended a, SoftExtended b) { return Compute(mpfr_mul, a, b); }
 SoftExtended operator/(SoftExtended a, SoftExtended b) { return Compute(mpfr_div, a, b); }
-
-bool operator==(SoftExtended a, SoftExtended b) {
-  const Number x(a.bits);
-  const Number y(b.bits);
-  return mpfr_equal_p(x.value, y.value) != 0;
-}
-
-bool operator<(SoftExtended a, SoftExtended b) {
-  const Number x(a.bits);
-  const Number y(b.bits);
-  return mpfr_less_p(x.value, y.value) != 0;
-}
-
-bool operator<=(SoftExtended a, SoftExtended b) {
-  const Number x(a.bits);
-  const Number y(b.bits);
-  return mpfr_lessequal_p(x.value, y.value) != 0;
-}
 
 SoftExtended ScaleByPowerOfTwo(SoftExtended x, int exponent) {
   UseExtendedRange();

@@ -41,13 +41,50 @@ struct SoftExtended {
   friend SoftExtended operator-(SoftExtended a, SoftExtended b);
   friend SoftExtended operator*(SoftExtended a, SoftExtended b);
   friend SoftExtended operator/(SoftExtended a, SoftExtended b);
-  friend bool operator==(SoftExtended a, SoftExtended b);
-  friend bool operator<(SoftExtended a, SoftExtended b);
-  friend bool operator<=(SoftExtended a, SoftExtended b);
+  friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
+    if (a.IsNan() || b.IsNan()) return false;
+    const Magnitude x = a.MagnitudeOf();
+    const Magnitude y = b.MagnitudeOf();
+    return x.exponent == y.exponent && x.significand == y.significand &&
+           (a.Negative() == b.Negative() || x.IsZero());
+  }
+  friend constexpr bool operator<(SoftExtended a, SoftExtended b) {
+    if (a.IsNan() || b.IsNan()) return false;
+    const Magnitude x = a.MagnitudeOf();
+    const Magnitude y = b.MagnitudeOf();
+    const bool a_negative = a.Negative() && !x.IsZero();
+    const bool b_negative = b.Negative() && !y.IsZero();
+    if (a_negative != b_negative) return a_negative;
+    return a_negative ? y.Below(x) : x.Below(y);
+  }
+  friend constexpr bool operator<=(SoftExtended a, SoftExtended b) { return a < b || a == b; }
   friend bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
   friend bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
 
  private:
+  /// The magnitude as an ordered pair; a pseudo-denormal is written with exponent 1, as it counts.
+  struct Magnitude {
+    int exponent;
+    uint64_t significand;
+    constexpr bool IsZero() const { return significand == 0; }
+    constexpr bool Below(Magnitude other) const {
+      return exponent != other.exponent ? exponent < other.exponent
+                                        : significand < other.significand;
+    }
+  };
+  constexpr Magnitude MagnitudeOf() const {
+    const int biased = bits.sign_exponent & kExtendedExponentMask;
+    return {biased == 0 && (bits.significand >> 63) != 0 ? 1 : biased, bits.significand};
+  }
+  constexpr bool Negative() const { return (bits.sign_exponent & kExtendedSignBit) != 0; }
+  /// Also every encoding the x87 unit refuses as an invalid operand.
+  constexpr bool IsNan() const {
+    const int biased = bits.sign_exponent & kExtendedExponentMask;
+    const bool integer_bit = (bits.significand >> 63) != 0;
+    if (biased == kExtendedExponentMask) return bits.significand != uint64_t{1} << 63;
+    return biased != 0 && !integer_bit;
+  }
+
   template <std::integral Integer>
   static constexpr ExtendedBits FromInteger(Integer value) {
     const bool negative = value < 0;
