@@ -6,6 +6,7 @@
 namespace {
 
 constexpr Quantity kMillisecondsPerDay = 86400000;
+constexpr Quantity kBeyondDayValues = ExactQuantity(1, 1000);
 
 void AppendTwoDigits(std::string& text, long long value) {
   text += static_cast<char>('0' + value / 10);
@@ -16,7 +17,7 @@ void AppendTwoDigits(std::string& text, long long value) {
 
 double ToDayValue(Quantity days) {
   // Narrowing a value beyond the double range is undefined; such a count is no time anyway.
-  if (IsFinite(days) && !(Abs(days) < ScaleByPowerOfTwo(1, 1000))) {
+  if (IsFinite(days) && !(Abs(days) < kBeyondDayValues)) {
     return days < 0 ? -std::numeric_limits<double>::infinity()
                     : std::numeric_limits<double>::infinity();
   }

@@ -95,6 +95,70 @@ SoftExtended Compute(BinaryOperation operation, SoftExtended a, SoftExtended b) 
   return Finish(result, operation(result.value, x.value, y.value, MPFR_RNDN));
 }
 
+#ifdef __SIZEOF_INT128__
+using Wide = unsigned __int128;
+
+/// Both operands normal: the common case, which the two products and quotients below round
+/// without MPFR.
+bool BothNormal(ExtendedBits a, ExtendedBits b) {
+  const auto normal = [](ExtendedBits x) {
+    const int biased = x.sign_exponent & kExtendedExponentMask;
+    return biased != 0 && biased != kExtendedExponentMask && (x.significand >> 63) != 0;
+  };
+  return normal(a) && normal(b);
+}
+
+/// significand + rounding x 2^(unbiased - 63), rounded to nearest even; `above` and `tie` say
+/// where the dropped part lies against half a unit. False when the result is not normal.
+bool Pack(uint64_t significand, bool above, bool tie, int unbiased, bool negative,
+          SoftExtended& result) {
+  if (above || (tie && (significand & 1) != 0)) {
+    if (++significand == 0) {
+      significand = uint64_t{1} << 63;
+      ++unbiased;
+    }
+  }
+  const int biased = unbiased + kExtendedBias;
+  if (biased < 1 || biased >= kExtendedExponentMask) return false;
+  result.bits = {significand,
+                 static_cast<uint16_t>(biased | (negative ? kExtendedSignBit : uint16_t{0}))};
+  return true;
+}
+
+int Unbiased(ExtendedBits x) { return (x.sign_exponent & kExtendedExponentMask) - kExtendedBias; }
+bool Negative(ExtendedBits a, ExtendedBits b) {
+  return ((a.sign_exponent ^ b.sign_exponent) & kExtendedSignBit) != 0;
+}
+
+bool MultiplyNormal(ExtendedBits a, ExtendedBits b, SoftExtended& result) {
+  if (!BothNormal(a, b)) return false;
+  const Wide product = static_cast<Wide>(a.significand) * b.significand;
+  const int shift = (product >> 127) != 0 ? 64 : 63;
+  const Wide rest = product & ((Wide{1} << shift) - 1);
+  const Wide half = Wide{1} << (shift - 1);
+  return Pack(static_cast<uint64_t>(product >> shift), rest > half, rest == half,
+              Unbiased(a) + Unbiased(b) + shift - 63, Negative(a, b), result);
+}
+
+bool DivideNormal(ExtendedBits a, ExtendedBits b, SoftExtended& result) {
+  if (!BothNormal(a, b)) return false;
+  const Wide dividend = static_cast<Wide>(a.significand) << 64;
+  const Wide quotient = dividend / b.significand;
+  const uint64_t remainder = static_cast<uint64_t>(dividend % b.significand);
+  if ((quotient >> 64) != 0) {
+    const bool dropped = (quotient & 1) != 0;
+    return Pack(static_cast<uint64_t>(quotient >> 1), dropped && remainder != 0,
+                dropped && remainder == 0, Unbiased(a) - Unbiased(b), Negative(a, b), result);
+  }
+  const Wide twice = static_cast<Wide>(remainder) * 2;
+  return Pack(static_cast<uint64_t>(quotient), twice > b.significand, twice == b.significand,
+              Unbiased(a) - Unbiased(b) - 1, Negative(a, b), result);
+}
+#else
+bool MultiplyNormal(ExtendedBits, ExtendedBits, SoftExtended&) { return false; }
+bool DivideNormal(ExtendedBits, ExtendedBits, SoftExtended&) { return false; }
+#endif
+
 }  // namespace
 
 SoftExtended::SoftExtended(long double value) {
@@ -117,8 +181,17 @@ SoftExtended::operator double() const {
 
 SoftExtended operator+(SoftExtended a, SoftExtended b) { return Compute(mpfr_add, a, b); }
 SoftExtended operator-(SoftExtended a, SoftExtended b) { return Compute(mpfr_sub, a, b); }
-SoftExtended operator*(SoftExtended a, SoftExtended b) { return Compute(mpfr_mul, a, b); }
-SoftExtended operator/(SoftExtended a, SoftExtended b) { return Compute(mpfr_div, a, b); }
+SoftExtended operator*(SoftExtended a, SoftExtended b) {
+  SoftExtended result;
+  if (MultiplyNormal(a.bits, b.bits, result)) return result;
+  return Compute(mpfr_mul, a, b);
+}
+
+SoftExtended operator/(SoftExtended a, SoftExtended b) {
+  SoftExtended result;
+  if (DivideNormal(a.bits, b.bits, result)) return result;
+  return Compute(mpfr_div, a, b);
+}
 
 SoftExtended ScaleByPowerOfTwo(SoftExtended x, int exponent) {
   UseExtendedRange();
