@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Prints Tarvex's speed and memory figures beside their yardsticks.
 
-    figures.py TARVEX BASELINE_LOOP GETLINE_LOOP [--runs N]
+    figures.py TARVEX BASELINE_LOOP GETLINE_LOOP [--software TARVEX_SOFTWARE] [--runs N]
+
+TARVEX_SOFTWARE is the same program built with the software 80-bit type; its figures are printed
+beside the native ones.
 
 Every figure is the median of several whole-process runs on the same seeded session.
 """
@@ -58,6 +61,7 @@ def main():
     parser.add_argument("tarvex")
     parser.add_argument("baseline_loop")
     parser.add_argument("getline_loop")
+    parser.add_argument("--software", help="tarvex built with -DTARVEX_SOFTWARE_EXTENDED=ON")
     parser.add_argument("--runs", type=int, default=7)
     args = parser.parse_args()
     tarvex, baseline, getline = (os.path.abspath(p) for p in
@@ -71,12 +75,18 @@ def main():
             out.write("exit\n")
 
         t = wall(f"'{tarvex}'", s100k, args.runs, work)
-        b = wall(f"'{baseline}'", s100k, args.runs, work)
+        b = loop = wall(f"'{baseline}'", s100k, args.runs, work)
         rows.append(("100k calculations, output to /dev/null", t, b, t / b, "<= 2.0", t / b <= 2.0))
 
         t = wall(f"'{tarvex}' | cat >/dev/null", s100k, args.runs, work)
         b = wall(f"'{baseline}' | cat >/dev/null", s100k, args.runs, work)
         rows.append(("100k calculations, output into a pipe", t, b, t / b, "<= 2.5", t / b <= 2.5))
+
+        if args.software:
+            software = os.path.abspath(args.software)
+            t = wall(f"'{software}'", s100k, args.runs, work)
+            rows.append(("software type: 100k calculations, /dev/null", t, loop, t / loop,
+                         "<= 3.0", t / loop <= 3.0))
 
         startup_runs = max(args.runs, 31)
         t = wall(f"'{tarvex}'", exit_only, startup_runs, work)

@@ -1,6 +1,6 @@
 // Quantity text in, quantity text out: the number syntax, entry with prefix letters, and both
-// number formats. The digits of the exact integer conversion are checked against glibc's.
-#include <cmath>
+// number formats. The digits of the exact integer conversion are checked against the quantity
+// type's own correctly rounded conversion (glibc's printf, or MPFR's).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,15 +25,13 @@ void Check(bool condition, const char* what) {
   }
 }
 
-void CheckDigitsAgainstPrintf(Quantity value) {
-  if (!std::isfinite(value) || value == 0) return;
-  const DecimalDigits digits = SignificantDigits(std::fabs(value));
-  char expected[64];
-  std::snprintf(expected, sizeof expected, "%.17Le", std::fabs(value));
-  char actual[64];
-  std::snprintf(actual, sizeof actual, "%c.%.17se%+03d", digits.digits[0], digits.digits + 1,
-                digits.exponent);
-  Check(std::strcmp(expected, actual) == 0, "18 significant digits agree with printf");
+void CheckDigitsAgainstConversion(Quantity value) {
+  if (!IsFinite(value) || value == 0) return;
+  const DecimalDigits digits = SignificantDigits(Abs(value));
+  char expected[DecimalDigits::kCount];
+  const int exponent = LeadingDecimalDigits(Abs(value), DecimalDigits::kCount, expected);
+  Check(std::memcmp(expected, digits.digits, sizeof expected) == 0 && exponent == digits.exponent,
+        "18 significant digits agree with the general conversion");
 }
 
 }  // namespace
@@ -44,25 +42,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const NumberSettings& settings : numbers) {
     Quantity value = 1;
     const bool converted = ParseDecimal(text, settings.decimal_separator, value);
-    Check(std::isfinite(value), "a parsed number is finite");
+    Check(IsFinite(value), "a parsed number is finite");
     Check(converted || value == 0, "a failed parse leaves 0");
     Check(FormatThreeDecimals(value, settings).size() < kMaxNumberText, "the text fits");
     FormatGeneral(value, settings);
-    CheckDigitsAgainstPrintf(value);
+    CheckDigitsAgainstConversion(value);
 
     std::istringstream in{std::string(text)};
     std::ostringstream out;
     Console console(in, out, settings);
     Quantity quantity = 1;
     const bool blank = ReadQuantity(console, "Q", quantity);
-    Check(std::isfinite(quantity) && blank == (quantity == 0), "a read quantity is finite");
+    Check(IsFinite(quantity) && blank == (quantity == 0), "a read quantity is finite");
     ShowQuantity(console, "Q", quantity);
   }
   // The raw bytes as an 80-bit value reach every corner of the format.
   if (size >= 10) {
-    Quantity raw = 0;
-    std::memcpy(&raw, data, 10);
-    CheckDigitsAgainstPrintf(raw);
+    ExtendedBits bits;
+    std::memcpy(&bits.significand, data, sizeof bits.significand);
+    bits.sign_exponent = static_cast<uint16_t>(data[8] | (data[9] << 8));
+    const Quantity raw = QuantityFromBits(bits);
+    CheckDigitsAgainstConversion(raw);
     Check(FormatThreeDecimals(raw, numbers[0]).size() < kMaxNumberText, "the text fits");
     FormatGeneral(raw, numbers[1]);
   }

@@ -9,7 +9,7 @@
 
 namespace {
 
-bool IsValue(Quantity value) { return std::isfinite(value); }
+bool IsValue(Quantity value) { return IsFinite(value); }
 
 }  // namespace
 

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -31,8 +30,8 @@ void AdcConverter(Console& console) {
 
   // 2^n - 1 is exact up to 64 bits; from 16384 bits on 2^n is beyond the 80-bit range. A negative
   // bit count is used as typed, like every other input, and gives a fraction for 2^n.
-  const Quantity full_scale = std::ldexp(1.0L, bits) - 1.0L;
-  if (!std::isfinite(full_scale)) {
+  const Quantity full_scale = ScaleByPowerOfTwo(1, bits) - 1;
+  if (!IsFinite(full_scale)) {
     console.WriteLine("Number of bits out of range");
     return;
   }
@@ -44,7 +43,7 @@ void AdcConverter(Console& console) {
   }
   const Quantity exact_code = SafeDivide(console, full_scale, reference) * voltage;
   // The code is a 32-bit value like the typed one; this comparison also rejects NaN.
-  if (!(exact_code > -2147483649.0L && exact_code < 2147483648.0L)) {
+  if (!(exact_code > -2147483649LL && exact_code < 2147483648LL)) {
     console.WriteLine("Analog value out of range");
     return;
   }

@@ -1,12 +1,7 @@
 #include "calculators/calculators.h"
+#include "calculators/timer_constants.h"
 #include "quantity/read_quantity.h"
 #include "quantity/show_quantity.h"
-
-namespace {
-
-constexpr Quantity kLn2 = 0.693147180559945309417232121458L;
-
-}  // namespace
 
 void Astable555(Console& console) {
   Quantity r1 = 0;

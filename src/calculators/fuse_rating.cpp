@@ -10,7 +10,7 @@ namespace {
 /// The pattern "0.0" for a fuse rating: one decimal, a 5 in the second decimal rounding up.
 std::string FormatRating(Quantity rating, char decimal_separator) {
   // A multiple of 0.25 has a whole number of hundredths, so this rounding is exact.
-  const long long hundredths = static_cast<long long>(rating * 100.0L);
+  const long long hundredths = static_cast<long long>(rating * 100);
   const long long tenths = (hundredths + 5) / 10;
   std::string text = std::to_string(tenths / 10);
   text += decimal_separator;
@@ -32,7 +32,7 @@ void FuseRating(Console& console) {
     return;
   }
   const Quantity power = voltage * amps;
-  const Quantity required = (power / voltage) * 1.25L;
+  const Quantity required = (power / voltage) * ExactQuantity(5, -2);
 
   // Every rating is visited; the last one above the requirement, the smallest, wins.
   std::size_t chosen = 0;  // 1-based; 0 is none

@@ -12,7 +12,7 @@ void LedResistor(Console& console) {
   // The current is a plain number of milliamperes: no prefix letter, 0 when it does not convert.
   Quantity milliamperes = 0;
   ReadNumber(console, "Enter current in mA:", milliamperes);
-  const Quantity current = milliamperes * 0.001L;
+  const Quantity current = milliamperes * kThousandth;
 
   const Quantity resistance = SafeDivide(console, supply - forward_drop, current);
   ShowQuantity(console, "Resistance", resistance);

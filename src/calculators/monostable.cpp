@@ -1,7 +1,7 @@
-#include <cmath>
 #include <string>
 
 #include "calculators/calculators.h"
+#include "calculators/timer_constants.h"
 #include "console/text.h"
 #include "quantity/format_clock.h"
 #include "quantity/read_number.h"
@@ -14,8 +14,6 @@ namespace {
 // seconds shown for a period just short of a whole second (0.9995 s shows 00:00:00; in 80 bits
 // it would reach the half millisecond and show 00:00:01).
 constexpr double kOneSecond = 1.0 / 86400.0;  // one second as a day value
-constexpr Quantity kTimerConstant = 1.1L;
-constexpr Quantity kTransistorConstant = 0.7L;
 
 /// The time constant typed as a number, or chosen by the first letter of the trimmed answer.
 Quantity ReadTimeConstant(Console& console) {

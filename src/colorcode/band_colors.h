@@ -20,19 +20,24 @@ struct TColorEntry {
   TBandColor color;
 };
 
+// 0.1, 0.05 and 0.01 as their nearest 80-bit values.
+inline constexpr Quantity kTenth = ExactQuantity(0xCCCCCCCCCCCCCCCD, -67);
+inline constexpr Quantity kTwentieth = ExactQuantity(0xCCCCCCCCCCCCCCCD, -68);
+inline constexpr Quantity kHundredth = ExactQuantity(0xA3D70A3D70A3D70A, -70);
+
 /// The twelve colours in key order: an entry's position is its key value, written as one
 /// upper-case hexadecimal digit.
 inline constexpr std::array<TColorEntry, 12> kBandColors = {{
-    {"Black", {0, 1.0L, 0.0L}},
-    {"Brown", {1, 10.0L, 1.0L}},
-    {"Red", {2, 100.0L, 2.0L}},
-    {"Orange", {3, 1000.0L, 0.0L}},
-    {"Yellow", {4, 10000.0L, 0.0L}},
-    {"Green", {5, 100000.0L, 0.5L}},
-    {"Blue", {6, 1000000.0L, 0.25L}},
-    {"Violet", {7, 10000000.0L, 0.1L}},
-    {"Gray", {8, 100000000.0L, 0.05L}},
-    {"White", {9, 1000000000.0L, 0.0L}},
-    {"Gold", {kNoDigit, 0.1L, 5.0L}},
-    {"Silver", {kNoDigit, 0.01L, 10.0L}},
+    {"Black", {0, 1, 0}},
+    {"Brown", {1, 10, 1}},
+    {"Red", {2, 100, 2}},
+    {"Orange", {3, 1000, 0}},
+    {"Yellow", {4, 10000, 0}},
+    {"Green", {5, 100000, ExactQuantity(1, -1)}},
+    {"Blue", {6, 1000000, ExactQuantity(1, -2)}},
+    {"Violet", {7, 10000000, kTenth}},
+    {"Gray", {8, 100000000, kTwentieth}},
+    {"White", {9, 1000000000, 0}},
+    {"Gold", {kNoDigit, kTenth, 5}},
+    {"Silver", {kNoDigit, kHundredth, 10}},
 }};

@@ -2,14 +2,20 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform.h"
 
 namespace {
 
+/// The quantity type's own correctly rounded conversion, for every finite value.
+DecimalDigits DigitsByConversion(Quantity magnitude) {
+  DecimalDigits result;
+  result.exponent = LeadingDecimalDigits(magnitude, DecimalDigits::kCount, result.digits);
+  return result;
+}
+
+#ifdef __SIZEOF_INT128__
 constexpr uint64_t kPowersOfTen[] = {1ull,
                                      10ull,
                                      100ull,
@@ -40,29 +46,12 @@ void WriteDigits(uint64_t n, DecimalDigits& out) {
   }
 }
 
-/// glibc prints a long double exactly and rounds to nearest at the last digit asked for.
-DecimalDigits DigitsByPrintf(Quantity magnitude) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*Le", DecimalDigits::kCount - 1, magnitude);
-  DecimalDigits result{};
-  int count = 0;
-  const char* p = buffer;
-  for (; *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') result.digits[count++] = *p;
-  }
-  result.exponent = static_cast<int>(std::strtol(p + 1, nullptr, 10));
-  return result;
-}
-
 /// The same digits by exact integer arithmetic, for magnitudes of about 10^-2 to 10^18 (every
 /// scaled result of a calculation lands there). False outside that range.
 bool DigitsByIntegers(Quantity magnitude, DecimalDigits& out) {
-  // The x87 format: a 64-bit significand with its integer bit, then sign and a biased exponent.
-  unsigned char bytes[sizeof(Quantity)];
-  std::memcpy(bytes, &magnitude, sizeof bytes);
-  uint64_t significand;
-  std::memcpy(&significand, bytes, sizeof significand);
-  const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
+  const ExtendedBits bits = BitsOf(magnitude);
+  const uint64_t significand = bits.significand;
+  const int biased = bits.sign_exponent & kExtendedExponentMask;
   if (biased == 0 || (significand >> 63) == 0) return false;  // zero, subnormal
   const int shift = 16383 + 63 - biased;                      // magnitude = significand / 2^shift
   if (shift < 0 || shift > 127) return false;
@@ -105,6 +94,10 @@ bool DigitsByIntegers(Quantity magnitude, DecimalDigits& out) {
   }
   return false;
 }
+#else
+/// Without a 128-bit integer type every value takes the general conversion.
+bool DigitsByIntegers(Quantity, DecimalDigits&) { return false; }
+#endif
 
 }  // namespace
 
@@ -116,5 +109,5 @@ DecimalDigits SignificantDigits(Quantity magnitude) {
     return result;
   }
   if (DigitsByIntegers(magnitude, result)) return result;
-  return DigitsByPrintf(magnitude);
+  return DigitsByConversion(magnitude);
 }

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr Quantity kMillisecondsPerDay = 86400000.0L;
+constexpr Quantity kMillisecondsPerDay = 86400000;
+constexpr Quantity kBeyondDayValues = ExactQuantity(1, 1000);
 
 void AppendTwoDigits(std::string& text, long long value) {
   text += static_cast<char>('0' + value / 10);
@@ -16,7 +17,7 @@ void AppendTwoDigits(std::string& text, long long value) {
 
 double ToDayValue(Quantity days) {
   // Narrowing a value beyond the double range is undefined; such a count is no time anyway.
-  if (std::isfinite(days) && !(std::fabs(days) < 0x1p1000L)) {
+  if (IsFinite(days) && !(Abs(days) < kBeyondDayValues)) {
     return days < 0 ? -std::numeric_limits<double>::infinity()
                     : std::numeric_limits<double>::infinity();
   }
@@ -27,10 +28,8 @@ std::string FormatClock(double days, char time_separator) {
   if (!(std::fabs(days) < kClockLimitDays)) {
     return std::string("--") + time_separator + "--" + time_separator + "--";
   }
-  // nearbyintl rounds ties to even in the default rounding mode.
-  const Quantity milliseconds =
-      std::nearbyintl(std::fabs(static_cast<Quantity>(days) * kMillisecondsPerDay));
-  const long long of_day = static_cast<long long>(std::fmod(milliseconds, kMillisecondsPerDay));
+  const Quantity milliseconds = RoundToEven(Abs(static_cast<Quantity>(days) * kMillisecondsPerDay));
+  const long long of_day = static_cast<long long>(Remainder(milliseconds, kMillisecondsPerDay));
   std::string text;
   text.reserve(8);
   AppendTwoDigits(text, of_day / 3600000);

@@ -1,7 +1,6 @@
 #include "quantity/number_format.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "quantity/decimal_digits.h"
@@ -49,7 +48,7 @@ DecimalDigits RoundDigitsAt(DecimalDigits number, size_t keep) {
 }
 
 void PutNonFinite(Quantity value, TextOut& out) {
-  if (std::isnan(value)) {
+  if (IsNan(value)) {
     out.Put("NAN");
   } else {
     out.Put(value < 0 ? "-INF" : "INF");
@@ -93,13 +92,17 @@ void PutScientific(bool negative, const DecimalDigits& number, const NumberSetti
 }  // namespace
 
 size_t FormatThreeDecimals(Quantity value, const NumberSettings& numbers, char* buffer) {
-  TextOut out{buffer, buffer};
-  if (!std::isfinite(value)) {
+  if (!IsFinite(value)) {
+    TextOut out{buffer, buffer};
     PutNonFinite(value, out);
     return out.size();
   }
-  const bool negative = std::signbit(value);
-  const DecimalDigits number = SignificantDigits(std::fabs(value));
+  return FormatThreeDecimals(SignBit(value), SignificantDigits(Abs(value)), numbers, buffer);
+}
+
+size_t FormatThreeDecimals(bool negative, const DecimalDigits& number,
+                           const NumberSettings& numbers, char* buffer) {
+  TextOut out{buffer, buffer};
 
   // thousandths[0..count): the value x 1000 rounded to a whole number, as decimal digits.
   char thousandths[DecimalDigits::kCount + 8];
@@ -149,13 +152,13 @@ std::string FormatThreeDecimals(Quantity value, const NumberSettings& numbers) {
 std::string FormatGeneral(Quantity value, const NumberSettings& numbers) {
   char buffer[kMaxNumberText];
   TextOut out{buffer, buffer};
-  if (!std::isfinite(value)) {
+  if (!IsFinite(value)) {
     PutNonFinite(value, out);
   } else if (value == 0) {
     out.Put('0');
   } else {
     const bool negative = value < 0;
-    const DecimalDigits number = RoundDigitsAt(SignificantDigits(std::fabs(value)), kGeneralDigits);
+    const DecimalDigits number = RoundDigitsAt(SignificantDigits(Abs(value)), kGeneralDigits);
     if (number.exponent < -5 || number.exponent >= kGeneralDigits) {
       PutScientific(negative, number, numbers, out);
     } else {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/number_settings.h"
+#include "quantity/decimal_digits.h"
 #include "quantity/quantity.h"
 
 /// Room for any text the formatters below write.
@@ -16,6 +17,9 @@ inline constexpr size_t kMaxNumberText = 48;
 /// Writes into `out` (kMaxNumberText bytes) and returns the length.
 size_t FormatThreeDecimals(Quantity value, const NumberSettings& numbers, char* out);
 std::string FormatThreeDecimals(Quantity value, const NumberSettings& numbers);
+/// The same for a finite number given as its sign and its 18 significant digits.
+size_t FormatThreeDecimals(bool negative, const DecimalDigits& number,
+                           const NumberSettings& numbers, char* out);
 
 /// The general number form: 15 significant digits without trailing zeros, plain notation unless
 /// the exponent is below -5 or 15 and above, then d.dddE[-]x.

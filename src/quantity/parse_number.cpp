@@ -1,7 +1,5 @@
 #include "quantity/parse_number.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -53,11 +51,11 @@ bool ParseDecimal(std::string_view text, char decimal_separator, Quantity& value
 
   const bool negative = has_sign && text[sign] == '-';
   if (integer_begin == integer_end && fraction_begin == fraction_end) {
-    value = negative ? -0.0L : 0.0L;  // a lone separator reads as zero
+    value = negative ? -Quantity(0) : Quantity(0);  // a lone separator reads as zero
     return true;
   }
 
-  // strtold reads the C form whatever the locale: rebuild the checked number in it.
+  // The conversion reads the C form whatever the locale: rebuild the checked number in it.
   std::string c_form;
   c_form.reserve(integer_end - sign + (fraction_end - fraction_begin) +
                  (exponent_end - exponent_begin) + 4);
@@ -70,8 +68,9 @@ bool ParseDecimal(std::string_view text, char decimal_separator, Quantity& value
     c_form += 'e';
     c_form.append(text.substr(exponent_begin, exponent_end - exponent_begin));
   }
-  const Quantity converted = std::strtold(c_form.c_str(), nullptr);
-  if (!std::isfinite(converted)) return false;
+  Quantity converted;
+  ConvertDecimal(c_form.c_str(), converted);
+  if (!IsFinite(converted)) return false;
   value = converted;
   return true;
 }

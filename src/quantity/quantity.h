@@ -1,32 +1,59 @@
 #pragma once
 
-#include <limits>
+#include <cstdint>
 
-/// A quantity is an x87 80-bit extended value; every calculation relies on its 64-bit significand.
+// A quantity is an x87 80-bit extended value on every platform: the compiler's long double where
+// that is the x87 format, otherwise (or with TARVEX_SOFTWARE_EXTENDED) a software type whose every
+// result is bit-identical. Both offer the same operators and the same free functions: IsFinite,
+// IsNan, SignBit, Abs, ScaleByPowerOfTwo, Remainder, RoundToEven, BitsOf, ConvertDecimal and
+// LeadingDecimalDigits.
+#if TARVEX_SOFTWARE_EXTENDED
+#include "quantity/soft_extended.h"
+using Quantity = SoftExtended;
+
+constexpr Quantity ExactQuantity(uint64_t significand, int exponent) {
+  return SoftExtended(NormalBits(significand, exponent));
+}
+inline Quantity QuantityFromBits(ExtendedBits bits) { return SoftExtended(bits); }
+#else
+#include "quantity/native_extended.h"
 using Quantity = long double;
-static_assert(std::numeric_limits<Quantity>::digits == 64, "Quantity must be the 80-bit format");
+
+/// significand x 2^exponent: how a constant is written, so that it is the same 80-bit value
+/// whatever the compiler makes of a decimal literal.
+constexpr Quantity ExactQuantity(uint64_t significand, int exponent) {
+  return ExactLongDouble(significand, exponent);
+}
+inline Quantity QuantityFromBits(ExtendedBits bits) { return LongDoubleFromBits(bits); }
+#endif
+
+/// 1 / 10^3, 1 / 10^6, 1 / 10^9 and 1 / 10^12, each rounded to nearest.
+inline constexpr Quantity kThousandth = ExactQuantity(0x83126E978D4FDF3B, -73);
+inline constexpr Quantity kMillionth = ExactQuantity(0x8637BD05AF6C69B6, -83);
+inline constexpr Quantity kBillionth = ExactQuantity(0x89705F4136B4A597, -93);
+inline constexpr Quantity kTrillionth = ExactQuantity(0x8CBCCC096F5088CC, -103);
 
 /// 10^k for the prefix exponents -12, -9, ..., 12; negative powers are the rounded reciprocals
 /// 1 / 10^|k|, so that reading "1m" and choosing the display prefix compare the same value.
 constexpr Quantity PowerOfTen(int k) {
   switch (k) {
     case -12:
-      return 1.0L / 1e12L;
+      return kTrillionth;
     case -9:
-      return 1.0L / 1e9L;
+      return kBillionth;
     case -6:
-      return 1.0L / 1e6L;
+      return kMillionth;
     case -3:
-      return 1.0L / 1e3L;
+      return kThousandth;
     case 3:
-      return 1e3L;
+      return 1000;
     case 6:
-      return 1e6L;
+      return 1000000;
     case 9:
-      return 1e9L;
+      return 1000000000;
     case 12:
-      return 1e12L;
+      return 1000000000000;
     default:
-      return 1.0L;
+      return 1;
   }
 }

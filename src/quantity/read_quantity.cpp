@@ -1,6 +1,5 @@
 #include "quantity/read_quantity.h"
 
-#include <cmath>
 #include <string>
 
 #include "console/text.h"
@@ -53,7 +52,7 @@ bool ReadQuantity(Console& console, std::string_view label, Quantity& value) {
     const Quantity scaled = number * PowerOfTen(k);
     // A product beyond the 80-bit range is no quantity: it reads as blank like any other text
     // that does not convert.
-    if (std::isfinite(scaled)) value = scaled;
+    if (IsFinite(scaled)) value = scaled;
   }
   return value == 0;
 }

@@ -1,7 +1,5 @@
 #include "quantity/show_quantity.h"
 
-#include <cmath>
-
 #include "quantity/number_format.h"
 
 int DisplayPrefixExponent(Quantity value) {
@@ -40,9 +38,18 @@ void ShowQuantity(Console& console, std::string_view label, Quantity value) {
   const Quantity scaled = value / PowerOfTen(k);
   char text[kMaxNumberText + 3];
   text[0] = ':';
-  size_t length = 1 + FormatThreeDecimals(scaled, console.numbers(), text + 1);
+  size_t length = 1;
+  if (IsFinite(value) && !IsFinite(scaled)) {
+    // Only the scaling overflowed: scale the decimal digits instead, so a finite value never
+    // shows as infinite.
+    DecimalDigits number = SignificantDigits(Abs(value));
+    number.exponent -= k;
+    length += FormatThreeDecimals(SignBit(value), number, console.numbers(), text + 1);
+  } else {
+    length += FormatThreeDecimals(scaled, console.numbers(), text + 1);
+  }
   // An overflowed result has no scale: INF, -INF or NAN stand alone, without a prefix letter.
-  if (std::isfinite(value)) text[length++] = DisplayPrefixLetter(k);
+  if (IsFinite(value)) text[length++] = DisplayPrefixLetter(k);
   text[length++] = '\n';
   console.Write(label);
   console.Write(std::string_view(text, length));

@@ -14,10 +14,10 @@ struct TRegulatorSettings {
 };
 
 /// The built-in constants of the LM317, chosen with the answer y.
-inline constexpr TRegulatorSettings kRegulatorPresets{1.25L, 3.0L, 40.0L};
+inline constexpr TRegulatorSettings kRegulatorPresets{ExactQuantity(5, -2), 3, 40};
 
 /// Marks a value that a settings file lacks or that does not convert.
-inline constexpr Quantity kMissingSetting = -1.0L;
+inline constexpr Quantity kMissingSetting = -1;
 
 /// The three values of a settings file, from its bytes as read from disk. For each of the keys
 /// Vref, dvMin and dvMax (any letter case) the first line that starts with the key directly

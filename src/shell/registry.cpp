@@ -11,7 +11,7 @@ namespace {
 
 // 3 / 5 x 100 in 80-bit arithmetic is one unit in the last place above 60, so three matching
 // letters of five reach the rcode threshold and two do not.
-constexpr Quantity kThreeOfFive = 60.0L + 0x1p-58L;
+constexpr Quantity kThreeOfFive = ExactQuantity(0xF000000000000001, -58);
 
 // Where each word's code lives: a handler is in the file named after it in snake case, under
 // calculators/ (amphours: BatteryDuration in calculators/battery_duration.cpp; presistor and

@@ -9,30 +9,31 @@
 
 namespace {
 
-/// What glibc, which prints long double exactly, gives for 18 significant digits.
-std::string ByPrintf(Quantity magnitude) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
-  return buffer;
-}
-
 std::string AsPrintf(const DecimalDigits& d) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%c.%.17se%+03d", d.digits[0], d.digits + 1, d.exponent);
   return buffer;
 }
 
-TEST(SignificantDigits, AgreesWithPrintfAcrossTheRange) {
+/// What the quantity type's general conversion (glibc's printf, or MPFR) gives for 18 digits.
+std::string ByConversion(Quantity magnitude) {
+  DecimalDigits d;
+  d.exponent = LeadingDecimalDigits(magnitude, DecimalDigits::kCount, d.digits);
+  return AsPrintf(d);
+}
+
+TEST(SignificantDigits, AgreesWithTheGeneralConversionAcrossTheRange) {
   std::mt19937_64 random(20261216);
   std::uniform_real_distribution<double> exponent(-30, 30);
   for (int i = 0; i < 200000; ++i) {
-    const Quantity value = std::pow(10.0L, static_cast<Quantity>(exponent(random))) *
-                           (1 + static_cast<Quantity>(random() % 1000) * 0x1p-70L);
-    ASSERT_EQ(AsPrintf(SignificantDigits(value)), ByPrintf(value)) << static_cast<double>(value);
+    const Quantity value = std::pow(10.0L, static_cast<long double>(exponent(random))) *
+                           (1 + static_cast<long double>(random() % 1000) * 0x1p-70L);
+    ASSERT_EQ(AsPrintf(SignificantDigits(value)), ByConversion(value))
+        << static_cast<double>(value);
   }
 }
 
-TEST(SignificantDigits, AgreesWithPrintfOnTiesAndCarries) {
+TEST(SignificantDigits, AgreesWithTheGeneralConversionOnTiesAndCarries) {
   const Quantity cases[] = {
       0.5L,
       1,
@@ -54,13 +55,13 @@ TEST(SignificantDigits, AgreesWithPrintfOnTiesAndCarries) {
       3.0L / 7.0L,
       1.0L / 3.0L,
       static_cast<Quantity>(0.1),
-      std::numeric_limits<Quantity>::max(),
-      std::numeric_limits<Quantity>::denorm_min(),
-      std::numeric_limits<Quantity>::min(),
+      QuantityFromBits({~uint64_t{0}, 0x7FFE}),  // the largest finite value
+      QuantityFromBits({1, 0}),                  // the smallest subnormal
+      QuantityFromBits({uint64_t{1} << 63, 1}),  // the smallest normal value
   };
   for (const Quantity value : cases) {
-    SCOPED_TRACE(ByPrintf(value));
-    EXPECT_EQ(AsPrintf(SignificantDigits(value)), ByPrintf(value));
+    SCOPED_TRACE(ByConversion(value));
+    EXPECT_EQ(AsPrintf(SignificantDigits(value)), ByConversion(value));
   }
 }
 

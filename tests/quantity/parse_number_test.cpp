@@ -63,9 +63,9 @@ TEST(ParseDecimal, AcceptsTheDecimalSyntaxOnly) {
 TEST(ParseDecimal, KeepsTheSignOfZero) {
   Quantity value = 1;
   ASSERT_TRUE(ParseDecimal("-0", '.', value));
-  EXPECT_TRUE(std::signbit(value));
+  EXPECT_TRUE(SignBit(value));
   ASSERT_TRUE(ParseDecimal("-.", '.', value));
-  EXPECT_TRUE(std::signbit(value));
+  EXPECT_TRUE(SignBit(value));
 }
 
 TEST(ParseDecimal, ReadsTheDecimalSeparatorOfTheLocaleOnly) {

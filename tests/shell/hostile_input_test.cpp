@@ -96,4 +96,14 @@ TEST(HostileInput, ShowsAnOverflowedResultAsNoNumber) {
             "Leave one answer blank\nReactance(Xl):Inductance:Frequency:Reactance:-INF\n");
 }
 
+TEST(HostileInput, ShowsAFiniteResultWhoseScalingOverflowsAsANumber) {
+  // In pico, -1e4925 and the largest value are beyond the range; the decimal digits are scaled.
+  EXPECT_EQ(RunDialogue("sresistor\n-1e4925\n\n"),
+            "Enter a blank value when done\nValue#1:Value#2:Result:-1E4937p\n");
+  EXPECT_EQ(RunDialogue("sresistor\n-1.18973149535723176502e4932\n\n"),
+            "Enter a blank value when done\nValue#1:Value#2:Result:-1.18973149535723E4944p\n");
+  EXPECT_EQ(RunDialogue("sresistor\n-1e4920\n\n"),
+            "Enter a blank value when done\nValue#1:Value#2:Result:-1E4932p\n");
+}
+
 }  // namespace

@@ -1,0 +1,225 @@
+#include "quantity/soft_extended.h"
+
+#include <mpfr.h>
+
+#include <bit>
+#include <cfloat>
+#include <cstring>
+
+namespace {
+
+static_assert(GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32, "a limb of 32 or 64 bits");
+constexpr int kLimbs = 64 / GMP_NUMB_BITS;
+constexpr mpfr_prec_t kPrecision = 64;
+// MPFR writes a value as 0.1xxx x 2^e: the smallest subnormal, 2^-16445, has e = -16444; the
+// largest finite value is just below 2^16384.
+constexpr mpfr_exp_t kMinExponent = -16444;
+constexpr mpfr_exp_t kMaxExponent = 16384;
+
+/// An MPFR number of 64 bits on the stack, without an allocation.
+struct Number {
+  mp_limb_t limbs[kLimbs];
+  mpfr_t value;
+
+  Number(const Number&) = delete;
+  Number& operator=(const Number&) = delete;
+
+  Number() { mpfr_custom_init_set(value, MPFR_ZERO_KIND, 0, kPrecision, limbs); }
+
+  explicit Number(ExtendedBits bits) {
+    const int sign = (bits.sign_exponent & kExtendedSignBit) != 0 ? -1 : 1;
+    const int biased = bits.sign_exponent & kExtendedExponentMask;
+    uint64_t significand = bits.significand;
+    int kind = MPFR_REGULAR_KIND;
+    mpfr_exp_t exponent = 0;
+    if (biased == kExtendedExponentMask) {
+      kind = significand == uint64_t{1} << 63 ? MPFR_INF_KIND : MPFR_NAN_KIND;
+    } else if (biased != 0 && (significand >> 63) == 0) {
+      kind = MPFR_NAN_KIND;  // an unnormal, which the x87 unit refuses as an invalid operand
+    } else if (significand == 0) {
+      kind = MPFR_ZERO_KIND;
+    } else if (biased == 0) {
+      // A subnormal: significand x 2^-16445, normalised here.
+      const int shift = std::countl_zero(significand);
+      significand <<= shift;
+      exponent = -16381 - shift;
+    } else {
+      exponent = biased - kExtendedBias + 1;
+    }
+    for (int i = 0; i < kLimbs; ++i) {
+      limbs[i] = static_cast<mp_limb_t>(significand >> (i * GMP_NUMB_BITS));
+    }
+    mpfr_custom_init_set(value, sign * kind, exponent, kPrecision, limbs);
+  }
+
+  /// The x87 encoding of the value, which must lie in the x87 range.
+  ExtendedBits Bits() const {
+    const uint16_t sign = mpfr_signbit(value) ? kExtendedSignBit : uint16_t{0};
+    if (mpfr_nan_p(value)) return {uint64_t{3} << 62, static_cast<uint16_t>(0x7FFF | sign)};
+    if (mpfr_inf_p(value)) return {uint64_t{1} << 63, static_cast<uint16_t>(0x7FFF | sign)};
+    if (mpfr_zero_p(value)) return {0, sign};
+    uint64_t significand = 0;
+    for (int i = 0; i < kLimbs; ++i) {
+      significand |= static_cast<uint64_t>(limbs[i]) << (i * GMP_NUMB_BITS);
+    }
+    const long biased = mpfr_get_exp(value) - 1 + kExtendedBias;
+    if (biased >= 1) return {significand, static_cast<uint16_t>(biased | sign)};
+    return {significand >> (1 - biased), sign};
+  }
+};
+
+/// Sets x87's exponent range, once: every operation below works in it, and nothing else in the
+/// program uses MPFR.
+void UseExtendedRange() {
+  static const bool done = [] {
+    mpfr_set_emin(kMinExponent);
+    mpfr_set_emax(kMaxExponent);
+    return true;
+  }();
+  (void)done;
+}
+
+/// Rounds an MPFR result a second time where it falls among the subnormals, as x87 does once.
+SoftExtended Finish(Number& result, int ternary) {
+  mpfr_subnormalize(result.value, ternary, MPFR_RNDN);
+  return SoftExtended(result.Bits());
+}
+
+using BinaryOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+SoftExtended Compute(BinaryOperation operation, SoftExtended a, SoftExtended b) {
+  UseExtendedRange();
+  const Number x(a.bits);
+  const Number y(b.bits);
+  Number result;
+  return Finish(result, operation(result.value, x.value, y.value, MPFR_RNDN));
+}
+
+#ifdef __SIZEOF_INT128__
+using Wide = unsigned __int128;
+
+/// Both operands normal: the common case, which the two products and quotients below round
+/// without MPFR.
+bool BothNormal(ExtendedBits a, ExtendedBits b) {
+  const auto normal = [](ExtendedBits x) {
+    const int biased = x.sign_exponent & kExtendedExponentMask;
+    return biased != 0 && biased != kExtendedExponentMask && (x.significand >> 63) != 0;
+  };
+  return normal(a) && normal(b);
+}
+
+/// significand + rounding x 2^(unbiased - 63), rounded to nearest even; `above` and `tie` say
+/// where the dropped part lies against half a unit. False when the result is not normal.
+bool Pack(uint64_t significand, bool above, bool tie, int unbiased, bool negative,
+          SoftExtended& result) {
+  if (above || (tie && (significand & 1) != 0)) {
+    if (++significand == 0) {
+      significand = uint64_t{1} << 63;
+      ++unbiased;
+    }
+  }
+  const int biased = unbiased + kExtendedBias;
+  if (biased < 1 || biased >= kExtendedExponentMask) return false;
+  result.bits = {significand,
+                 static_cast<uint16_t>(biased | (negative ? kExtendedSignBit : uint16_t{0}))};
+  return true;
+}
+
+int Unbiased(ExtendedBits x) { return (x.sign_exponent & kExtendedExponentMask) - kExtendedBias; }
+bool Negative(ExtendedBits a, ExtendedBits b) {
+  return ((a.sign_exponent ^ b.sign_exponent) & kExtendedSignBit) != 0;
+}
+
+bool MultiplyNormal(ExtendedBits a, ExtendedBits b, SoftExtended& result) {
+  if (!BothNormal(a, b)) return false;
+  const Wide product = static_cast<Wide>(a.significand) * b.significand;
+  const int shift = (product >> 127) != 0 ? 64 : 63;
+  const Wide rest = product & ((Wide{1} << shift) - 1);
+  const Wide half = Wide{1} << (shift - 1);
+  return Pack(static_cast<uint64_t>(product >> shift), rest > half, rest == half,
+              Unbiased(a) + Unbiased(b) + shift - 63, Negative(a, b), result);
+}
+
+bool DivideNormal(ExtendedBits a, ExtendedBits b, SoftExtended& result) {
+  if (!BothNormal(a, b)) return false;
+  const Wide dividend = static_cast<Wide>(a.significand) << 64;
+  const Wide quotient = dividend / b.significand;
+  const uint64_t remainder = static_cast<uint64_t>(dividend % b.significand);
+  if ((quotient >> 64) != 0) {
+    const bool dropped = (quotient & 1) != 0;
+    return Pack(static_cast<uint64_t>(quotient >> 1), dropped && remainder != 0,
+                dropped && remainder == 0, Unbiased(a) - Unbiased(b), Negative(a, b), result);
+  }
+  const Wide twice = static_cast<Wide>(remainder) * 2;
+  return Pack(static_cast<uint64_t>(quotient), twice > b.significand, twice == b.significand,
+              Unbiased(a) - Unbiased(b) - 1, Negative(a, b), result);
+}
+#else
+bool MultiplyNormal(ExtendedBits, ExtendedBits, SoftExtended&) { return false; }
+bool DivideNormal(ExtendedBits, ExtendedBits, SoftExtended&) { return false; }
+#endif
+
+}  // namespace
+
+SoftExtended::SoftExtended(long double value) {
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+  unsigned char bytes[sizeof value];
+  std::memcpy(bytes, &value, sizeof bytes);
+  std::memcpy(&bits.significand, bytes, sizeof bits.significand);
+  bits.sign_exponent = static_cast<uint16_t>(bytes[8] | (bytes[9] << 8));
+#else
+  UseExtendedRange();
+  Number result;
+  *this = Finish(result, mpfr_set_ld(result.value, value, MPFR_RNDN));
+#endif
+}
+
+SoftExtended::operator double() const {
+  const Number x(bits);
+  return mpfr_get_d(x.value, MPFR_RNDN);
+}
+
+SoftExtended operator+(SoftExtended a, SoftExtended b) { return Compute(mpfr_add, a, b); }
+SoftExtended operator-(SoftExtended a, SoftExtended b) { return Compute(mpfr_sub, a, b); }
+SoftExtended operator*(SoftExtended a, SoftExtended b) {
+  SoftExtended result;
+  if (MultiplyNormal(a.bits, b.bits, result)) return result;
+  return Compute(mpfr_mul, a, b);
+}
+
+SoftExtended operator/(SoftExtended a, SoftExtended b) {
+  SoftExtended result;
+  if (DivideNormal(a.bits, b.bits, result)) return result;
+  return Compute(mpfr_div, a, b);
+}
+
+SoftExtended ScaleByPowerOfTwo(SoftExtended x, int exponent) {
+  UseExtendedRange();
+  const Number value(x.bits);
+  Number result;
+  return Finish(result, mpfr_mul_2si(result.value, value.value, exponent, MPFR_RNDN));
+}
+
+SoftExtended Remainder(SoftExtended x, SoftExtended y) { return Compute(mpfr_fmod, x, y); }
+
+SoftExtended RoundToEven(SoftExtended x) {
+  UseExtendedRange();
+  const Number value(x.bits);
+  Number result;
+  return Finish(result, mpfr_rint(result.value, value.value, MPFR_RNDN));
+}
+
+void ConvertDecimal(const char* c_form, SoftExtended& value) {
+  UseExtendedRange();
+  Number result;
+  value = Finish(result, mpfr_strtofr(result.value, c_form, nullptr, 10, MPFR_RNDN));
+}
+
+int LeadingDecimalDigits(SoftExtended magnitude, int count, char* digits) {
+  const Number value(magnitude.bits);
+  char buffer[48];
+  mpfr_exp_t exponent = 0;
+  mpfr_get_str(buffer, &exponent, 10, static_cast<size_t>(count), value.value, MPFR_RNDN);
+  std::memcpy(digits, buffer, static_cast<size_t>(count));
+  return static_cast<int>(exponent - 1);
+}
