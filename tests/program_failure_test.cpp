@@ -119,6 +119,10 @@ TEST_F(ProgramFailure, RunsOutOfMemoryCleanly) {
   GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, so no memory limit "
                   "leaves it room to start, and it ends a failed allocation itself";
 #endif
+#ifdef TARVEX_TESTS_EMULATED
+  GTEST_SKIP() << "under an emulator the memory limit binds the emulator, which reserves the "
+                  "program's whole address space at start";
+#endif
   // The limit of about 200 MB is far above what a session needs and far below a gigabyte.
   const std::string limited = "ulimit -v 200000 && tarvex < input > output";
   const std::uintmax_t gigabyte = 1u << 30;

@@ -27,6 +27,8 @@ TEST(ReadQuantity, PromptsWithTheLabelAndAColon) {
   EXPECT_EQ(Read("12\n").written, "Enter Voltage:");
 }
 
+// The expected values are computed in Quantity arithmetic: a long double expression may be
+// wider than 80 bits and round differently.
 TEST(ReadQuantity, ScalesByThePrefixLetter) {
   const struct {
     const char* line;
@@ -34,11 +36,11 @@ TEST(ReadQuantity, ScalesByThePrefixLetter) {
   } cases[] = {
       {"10k", 10000},
       {"10K", 10000},
-      {"4.7u", 4.7L * (1.0L / 1e6L)},
-      {"4.7U", 4.7L * (1.0L / 1e6L)},
-      {"2.2n", 2.2L * (1.0L / 1e9L)},
-      {"33p", 33 * (1.0L / 1e12L)},
-      {"5m", 5 * (1.0L / 1e3L)},
+      {"4.7u", Quantity(4.7L) * PowerOfTen(-6)},
+      {"4.7U", Quantity(4.7L) * PowerOfTen(-6)},
+      {"2.2n", Quantity(2.2L) * PowerOfTen(-9)},
+      {"33p", Quantity(33) * PowerOfTen(-12)},
+      {"5m", Quantity(5) * PowerOfTen(-3)},
       {"5M", 5e6L},
       {"1.5T", 1.5e12L},
       {"1.5t", 1.5e12L},
@@ -50,7 +52,7 @@ TEST(ReadQuantity, ScalesByThePrefixLetter) {
       {"1e3k", 1e6L},
       {"2.5E", 2.5L},
       {"2.5e", 2.5L},
-      {"-3m", -3 * (1.0L / 1e3L)},
+      {"-3m", Quantity(-3) * PowerOfTen(-3)},
       {".5k", 500},
       {"12", 12},
   };
