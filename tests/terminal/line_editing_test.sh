@@ -25,7 +25,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# tmux starts each pane's command with the user's shell, which may be one that refuses to run
+# anything (/bin/false, nologin, as a CI user may have): the sessions use /bin/sh.
 cat >"$work/tmux.conf" <<'CONF'
+set -g default-shell /bin/sh
 set -g remain-on-exit on
 set -g default-terminal screen
 set -g history-limit 5000
@@ -36,6 +39,7 @@ fail() {
   echo "FAIL: $1"
   echo "--- screen of session '$session':"
   screen || true
+  echo "--- exit status of the program: $(cat "$work/$session.status" 2>/dev/null || echo 'none recorded')"
   exit 1
 }
 # Polls until the check passes; a slow machine only makes it wait longer, up to 20 seconds.
