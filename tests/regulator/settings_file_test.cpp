@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 namespace {
@@ -19,11 +20,23 @@ std::string Utf16(std::string_view ascii, bool big_endian) {
   return bytes;
 }
 
+struct ParseCase {
+  std::string bytes;
+  TRegulatorSettings expected;
+};
+
+void ExpectParses(std::span<const ParseCase> cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const TRegulatorSettings read = ParseSettingsFile(c.bytes, '.');
+    EXPECT_EQ(read.Vref, c.expected.Vref);
+    EXPECT_EQ(read.dvMin, c.expected.dvMin);
+    EXPECT_EQ(read.dvMax, c.expected.dvMax);
+  }
+}
+
 TEST(ParseSettingsFile, ReadsTheThreeKeys) {
-  const struct {
-    std::string bytes;
-    TRegulatorSettings expected;
-  } cases[] = {
+  const ParseCase cases[] = {
       {"Vref=1.25\ndvMin=3\ndvMax=40\n", {1.25L, 3, 40}},
       {"vref=1.25\nDVMIN=3\ndvmax=40", {1.25L, 3, 40}},
       {"dvMax=40\r\nremark\r\ndvMin=3\r\nVref=1.25\r\n", {1.25L, 3, 40}},
@@ -40,20 +53,11 @@ TEST(ParseSettingsFile, ReadsTheThreeKeys) {
       {"Vref=1.25\nVref=2\ndvMin=3\ndvMin=4\ndvMax=40\ndvMax=50", {1.25L, 3, 40}},
       {"Vref=one\nVref=1.25\ndvMin=3\ndvMax=40", {kMissing, 3, 40}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.bytes);
-    const TRegulatorSettings read = ParseSettingsFile(c.bytes, '.');
-    EXPECT_EQ(read.Vref, c.expected.Vref);
-    EXPECT_EQ(read.dvMin, c.expected.dvMin);
-    EXPECT_EQ(read.dvMax, c.expected.dvMax);
-  }
+  ExpectParses(cases);
 }
 
 TEST(ParseSettingsFile, MarksMissingAndUnconvertibleValues) {
-  const struct {
-    std::string bytes;
-    TRegulatorSettings expected;
-  } cases[] = {
+  const ParseCase cases[] = {
       {"", {kMissing, kMissing, kMissing}},
       {"Vref = 1.25\ndvMin=3\ndvMax=40", {kMissing, 3, 40}},
       {"Vref =1.25\n dvMin=3\ndvMax=40", {kMissing, kMissing, 40}},
@@ -69,13 +73,7 @@ TEST(ParseSettingsFile, MarksMissingAndUnconvertibleValues) {
       {"\xEF\xBB\xBF\xEF\xBB\xBFVref=1", {kMissing, kMissing, kMissing}},
       {Utf16("Vref=1", false).substr(2), {kMissing, kMissing, kMissing}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.bytes);
-    const TRegulatorSettings read = ParseSettingsFile(c.bytes, '.');
-    EXPECT_EQ(read.Vref, c.expected.Vref);
-    EXPECT_EQ(read.dvMin, c.expected.dvMin);
-    EXPECT_EQ(read.dvMax, c.expected.dvMax);
-  }
+  ExpectParses(cases);
 }
 
 TEST(ParseSettingsFile, UsesTheGivenDecimalSeparator) {
