@@ -28,6 +28,8 @@ std::string FormatClock(double days, char time_separator) {
   if (!(std::fabs(days) < kClockLimitDays)) {
     return std::string("--") + time_separator + "--" + time_separator + "--";
   }
+  // The product is rounded to 80 bits before the integer, as all arithmetic is: one that lands
+  // on a half millisecond there rounds as a half, even when the exact product lies just beside.
   const Quantity milliseconds = RoundToEven(Abs(static_cast<Quantity>(days) * kMillisecondsPerDay));
   const long long of_day = static_cast<long long>(Remainder(milliseconds, kMillisecondsPerDay));
   std::string text;

@@ -33,6 +33,8 @@ TEST(FormatClock, RoundsHalfMillisecondsToEven) {
   // 0.5 ms and 1.5 ms as day values are not exact; build the ties from the millisecond count.
   EXPECT_EQ(FormatClock(1000.5 / 86400000.0, ':'), "00:00:01");
   EXPECT_EQ(FormatClock(999.5 / 86400000.0, ':'), "00:00:01");
+  // Exactly 48,999.4999999999999995559... ms, which the 80-bit product makes 48,999.5: 49,000.
+  EXPECT_EQ(FormatClock(0x1.295612da8e764p-11, ':'), "00:00:49");
 }
 
 TEST(FormatClock, MarksAValueThatIsNoTime) {
