@@ -98,7 +98,7 @@ TEST(Main, RunsALongSessionToTheEnd) {
 }
 
 TEST(Main, EndsQuietlyWhenTheReaderGoesAway) {
-#ifdef TARVEX_CHILD_RUNS_WHOLE
+#ifdef TARVEX_TESTS_UNDER_NODE
   GTEST_SKIP() << "the program runs whole on its input under Node: no conversation with it";
 #endif
   // An endless session (yes-style) into a reader that stops after the first bytes (head-style):

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "regulator/test_directory.h"
 #include "regulator/voltage_regulator.h"
@@ -67,15 +68,19 @@ const std::string kSession = "help\nohmslaw\n12\n20m\nexit\n";
 
 TEST_F(ProgramFailure, SaysSoWhenTheOutputCannotBeWritten) {
   WriteInput(kSession);
-  const struct {
+  struct Case {
     const char* plumbing;
     std::string errors;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"tarvex < input > /dev/full",
        "tarvex: cannot write output: " + Reason(std::errc::no_space_on_device) + "\n"},
-      {"tarvex < input >&-",
-       "tarvex: cannot write output: " + Reason(std::errc::bad_file_descriptor) + "\n"},
   };
+#ifndef TARVEX_TESTS_UNDER_NODE
+  // Node puts /dev/null in place of a closed standard descriptor before a program starts.
+  cases.push_back({"tarvex < input >&-",
+                   "tarvex: cannot write output: " + Reason(std::errc::bad_file_descriptor) + "\n"});
+#endif
   for (const auto& c : cases) {
     SCOPED_TRACE(c.plumbing);
     const Outcome outcome = Run(c.plumbing);

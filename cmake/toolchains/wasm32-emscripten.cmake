@@ -16,8 +16,10 @@ list(PREPEND CMAKE_FIND_ROOT_PATH ${TARVEX_WASM_LIBRARIES})
 # machine's Node, which finds the acorn parser only under Debian's own Node module folder.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
-# ctest runs every test program under Node.
+# ctest runs every test program under Node. emscripten 3.1.6's loader would fetch a program's
+# .wasm by its file path with Node's fetch, which takes only URLs (Node 18 and later): without
+# fetch it reads the file.
 find_program(TARVEX_NODE NAMES node nodejs)
 if(TARVEX_NODE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${TARVEX_NODE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${TARVEX_NODE} --no-experimental-fetch)
 endif()

@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <ios>
 #include <utility>
 
 Console::Console(std::istream& in, std::ostream& out, NumberSettings numbers,
@@ -12,6 +13,8 @@ Console::Console(std::istream& in, std::ostream& out, NumberSettings numbers,
 }
 
 bool Console::ReadLine(std::string_view prompt, std::string& line) {
+  // A failed output stays failed: libc++ would drop the prompt quietly and read on.
+  if (out_.bad()) throw std::ios_base::failure("the output has failed");
   if (line_source_ != nullptr) {
     // The source writes to the same terminal: what was written so far must show first.
     out_.flush();

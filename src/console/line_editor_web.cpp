@@ -16,14 +16,14 @@ EM_ASYNC_JS(int, AwaitPageLine, (const char* prompt, std::size_t prompt_size, bo
   const answer = await Module.tarvexReadLine(
       UTF8ToString(prompt, prompt_size), at_command !== 0);
   if (answer === null || answer === undefined) return -1;
-  if (typeof answer !== 'string') return -2;
+  if (typeof answer !== "string") return -2;
   Module.tarvexAnswer = answer;
   return lengthBytesUTF8(answer);
 });
 
 EM_JS(void, TakePageLine, (char* line, std::size_t size), {
   stringToUTF8(Module.tarvexAnswer, line, size + 1);
-  Module.tarvexAnswer = '';
+  Module.tarvexAnswer = "";
 });
 
 EM_JS(void, GivePageWord, (const char* word, std::size_t size, bool first), {

@@ -32,10 +32,30 @@ unsigned CountMatchingPositions(std::string_view line, std::string_view word) {
   return count;
 }
 
+Quantity Score(unsigned count, size_t length) {
+  const Quantity share = static_cast<Quantity>(count) / static_cast<Quantity>(length);
+  return share * 100;
+}
+
+// Every line is scored against every command word: the scores of the short words are computed
+// once, which spares the software 80-bit type a division and a product per word and line.
+constexpr size_t kShortWord = 16;
+
+struct ShortWordScores {
+  Quantity of[kShortWord + 1][kShortWord + 1];
+
+  ShortWordScores() {
+    for (size_t length = 1; length <= kShortWord; ++length) {
+      for (unsigned count = 0; count <= length; ++count) of[length][count] = Score(count, length);
+    }
+  }
+};
+
 }  // namespace
 
 Quantity MatchPercent(std::string_view line, std::string_view word) {
   const unsigned count = CountMatchingPositions(line, word);
-  const Quantity share = static_cast<Quantity>(count) / static_cast<Quantity>(word.size());
-  return share * 100;
+  if (word.empty() || word.size() > kShortWord) return Score(count, word.size());
+  static const ShortWordScores scores;
+  return scores.of[word.size()][count];
 }

@@ -37,7 +37,7 @@ class Peer {
 };
 
 TEST(PromptFlush, ShowsEveryPromptBeforeWaiting) {
-#ifdef TARVEX_CHILD_RUNS_WHOLE
+#ifdef TARVEX_TESTS_UNDER_NODE
   GTEST_SKIP() << "the program runs whole on its input under Node: no conversation with it";
 #endif
   Peer peer;

@@ -19,36 +19,37 @@ struct ChildProcess::Handles {
 
 namespace {
 
-// Runs the program (Node and its script) in `directory` on the input file or text given, to the output file or into
+// Runs the program (Node, its options and the script: a list of words ending in null) in `directory` on the input file or text given, to the output file or into
 // Module.childOutput; its standard error goes to stderr.txt. Returns its exit status, -1 when a
 // signal ended it.
 // clang-format off
-EM_JS(int, RunProgramToEnd, (const char* node, const char* program, const char* directory,
+EM_JS(int, RunProgramToEnd, (const char* const* command, const char* directory,
                              const char* input_file, const char* input, std::size_t input_size,
                              const char* output_file), {
-  const fs = require('fs');
-  const path = require('path');
+  const fs = require("fs");
+  const path = require("path");
   const dir = UTF8ToString(directory);
   const inputPath = UTF8ToString(input_file);
   const outputPath = UTF8ToString(output_file);
-  const error = fs.openSync(path.join(dir, 'stderr.txt'), 'w');
+  const error = fs.openSync(path.join(dir, "stderr.txt"), "w");
   const options = {cwd: dir, maxBuffer: 1 << 30};
   const opened = [error];
-  let stdin = 'pipe';
+  let stdin = "pipe";
   if (inputPath) {
-    stdin = fs.openSync(inputPath, 'r');
+    stdin = fs.openSync(inputPath, "r");
     opened.push(stdin);
   } else {
     options.input = Buffer.from(HEAPU8.subarray(input, input + input_size));
   }
-  let stdout = 'pipe';
+  let stdout = "pipe";
   if (outputPath) {
-    stdout = fs.openSync(outputPath, 'w');
+    stdout = fs.openSync(outputPath, "w");
     opened.push(stdout);
   }
   options.stdio = [stdin, stdout, error];
-  const result = require('child_process').spawnSync(UTF8ToString(node), [UTF8ToString(program)],
-                                                    options);
+  const words = [];
+  for (let word = command >> 2; HEAPU32[word] !== 0; ++word) words.push(UTF8ToString(HEAPU32[word]));
+  const result = require("child_process").spawnSync(words[0], words.slice(1), options);
   opened.forEach((fd) => fs.closeSync(fd));
   Module.childOutput = result.stdout ? result.stdout : Buffer.alloc(0);
   return result.status === null ? -1 : result.status;
@@ -89,7 +90,7 @@ void ChildProcess::CloseInput() {
   if (handles_->status) return;
   const std::string& input = handles_->input;
   handles_->status =
-      RunProgramToEnd(kProgramCommand[0], kProgramCommand[1], handles_->directory.c_str(), handles_->input_file.c_str(), input.data(),
+      RunProgramToEnd(kProgramCommand, handles_->directory.c_str(), handles_->input_file.c_str(), input.data(),
                       input.size(), handles_->output_file.c_str());
   handles_->output.resize(ChildOutputSize());
   TakeChildOutput(handles_->output.data());

@@ -7,10 +7,10 @@ namespace {
 
 // clang-format off
 EM_JS(int, RunWithSystemShell, (const char* command), {
-  const result = require('child_process').spawnSync('/bin/sh', ['-c', UTF8ToString(command)],
-                                                    {stdio: 'inherit'});
+  const result = require("child_process").spawnSync("/bin/sh", ["-c", UTF8ToString(command)],
+                                                    {stdio: "inherit"});
   if (result.status !== null) return result.status;
-  return 128 + require('os').constants.signals[result.signal];
+  return 128 + require("os").constants.signals[result.signal];
 });
 // clang-format on
 
