@@ -7,14 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 
-#include "regulator/test_directory.h"
 #include "regulator/voltage_regulator.h"
 #include "support/program.h"
 #include "support/session.h"
+#include "support/test_directory.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -27,13 +26,6 @@ struct Outcome {
   std::string errors;
   std::string output;
 };
-
-std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::string Reason(std::errc code) { return make_error_code(code).message(); }
 
@@ -61,8 +53,8 @@ class ProgramFailure : public testing::Test {
 #else
     (void)plumbing;
 #endif
-    outcome.errors = ReadWhole(directory_.path() / "errors");
-    outcome.output = ReadWhole(directory_.path() / "output");
+    outcome.errors = FileContents(directory_.path() / "errors");
+    outcome.output = FileContents(directory_.path() / "output");
     return outcome;
   }
 

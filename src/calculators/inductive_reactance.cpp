@@ -5,12 +5,9 @@
 
 void InductiveReactance(Console& console) {
   console.WriteLine("Leave one answer blank");
-  Quantity reactance = 0;
-  Quantity inductance = 0;
-  Quantity frequency = 0;
-  ReadQuantity(console, "Reactance(Xl)", reactance);
-  ReadQuantity(console, "Inductance", inductance);
-  ReadQuantity(console, "Frequency", frequency);
+  const Quantity reactance = ReadQuantity(console, "Reactance(Xl)");
+  const Quantity inductance = ReadQuantity(console, "Inductance");
+  const Quantity frequency = ReadQuantity(console, "Frequency");
 
   // Three independent tests on the values as typed: every blank field gets its own line.
   if (reactance == 0) {

@@ -8,9 +8,10 @@
 void SeriesSum(Console& console) {
   std::int32_t n = 1;
   Quantity sum = 0;
-  Quantity value = 0;
   console.WriteLine("Enter a blank value when done");
-  while (!ReadQuantity(console, ValueLabel(n), value)) {
+  for (;;) {
+    const Quantity value = ReadQuantity(console, ValueLabel(n));
+    if (value == 0) break;  // a blank value ends the list
     sum = value + sum;
     n = NextValueNumber(n);
   }

@@ -22,7 +22,7 @@ std::pair<uint64_t, int> Encoding(Quantity value) {
 
 Quantity RcodeThreshold() {
   for (const TCommandEntry& entry : Commands()) {
-    if (entry.word == "rcode") return entry.command.percentage;
+    if (entry.word == "rcode") return entry.command.threshold;
   }
   return 0;
 }

@@ -22,9 +22,7 @@ Quantity Read(const std::string& text) {
   std::istringstream in(text + "\n");
   std::ostringstream out;
   Console console(in, out);
-  Quantity value = -1;
-  ReadQuantity(console, "Q", value);
-  return value;
+  return ReadQuantity(console, "Q");
 }
 
 TEST(ShowQuantity, WritesEveryRowOfTheDisplayTable) {
@@ -72,7 +70,7 @@ TEST(ShowQuantity, WritesEveryRowOfTheDisplayTable) {
 
 namespace {
 
-TEST(ShowQuantity, UsesTheSeparatorsOfTheLocale) {
+TEST(ShowQuantity, UsesTheConsoleSeparators) {
   EXPECT_EQ(Shown(1234.5e12L, {',', '.', ':'}), "X:1.234,500T\n");
   EXPECT_EQ(Shown(-5, {',', '.', ':'}), "X:-5.000.000.000.000,000p\n");
   EXPECT_EQ(Shown(1234.5e12L, {'.', '\0', ':'}), "X:1234.500T\n");
