@@ -5,6 +5,7 @@
 #include "quantity/parse_integer.h"
 #include "quantity/read_number.h"
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "calculators/calculators.h"
 #include "calculators/timer_constants.h"
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 void Astable555(Console& console) {

@@ -1,6 +1,7 @@
 #include "calculators/calculators.h"
 #include "calculators/two_pi.h"
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 void InductiveReactance(Console& console) {

@@ -6,6 +6,7 @@
 #include "quantity/format_clock.h"
 #include "quantity/read_number.h"
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "calculators/calculators.h"
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 void OhmsLaw(Console& console) {

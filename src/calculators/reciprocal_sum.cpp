@@ -3,6 +3,7 @@
 #include "calculators/calculators.h"
 #include "calculators/value_list.h"
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 void ReciprocalSum(Console& console) {

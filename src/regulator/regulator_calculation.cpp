@@ -1,4 +1,5 @@
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 #include "regulator/voltage_regulator.h"
 
