@@ -34,6 +34,8 @@ class Console {
   /// True once a read has met the end of the input.
   bool at_end() const { return at_end_; }
   const NumberSettings& numbers() const { return numbers_; }
+  /// The program's data directory, where settings files are read from. The console carries its
+  /// path, as it carries the streams, so that a test or another front end can point it elsewhere.
   const std::filesystem::path& data_directory() const { return data_directory_; }
 
  private:
