@@ -1,7 +1,8 @@
 # Says which platform and compiler this build is for, and stops with a plain message on one that
 # Tarvex does not support, before any compiler error could say it less clearly.
-#   Built and tested: Linux on x86-64 and on ARM64 with g++ or clang, Windows on x86-64 through
-#   MinGW-w64 (under Wine), WebAssembly through Emscripten (under Node and in Chromium).
+#   Built and tested: Linux on x86-64 and on ARM64 (under qemu) with g++ or clang, Windows on
+#   x86-64 through MinGW-w64 (every test under Wine), WebAssembly through Emscripten (every test
+#   under Node, the page in Chromium).
 #   Expected to work, not tested here: macOS, the BSDs, Linux on other processors.
 string(CONCAT tarvex_supported
        "Tarvex supports Linux on x86-64 and ARM64, Windows through MinGW-w64, WebAssembly through "

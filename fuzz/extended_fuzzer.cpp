@@ -114,7 +114,7 @@ void CompareArithmetic(long double a, long double b) {
   Check(SameValue(a / b, x / y), "a / b", a, b);
   Check(SameValue(-a, -x) || std::isnan(a), "-a", a, b);
   Check(SameValue(std::fabs(a), Abs(x)) || std::isnan(a), "fabs", a, b);
-  Check(SameValue(std::fmod(a, b), Remainder(x, y)), "fmod", a, b);
+  Check(SameValue(std::fmod(a, b), TruncatedRemainder(x, y)), "fmod", a, b);
   Check(SameValue(std::nearbyint(a), RoundToEven(x)), "nearbyint", a, b);
   Check((a == b) == (x == y) && (a != b) == (x != y), "==", a, b);
   Check((a < b) == (x < y) && (a <= b) == (x <= y), "<", a, b);

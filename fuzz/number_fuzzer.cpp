@@ -51,17 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream in{std::string(text)};
     std::ostringstream out;
     Console console(in, out, settings);
-    Quantity quantity = 1;
-    const bool blank = ReadQuantity(console, "Q", quantity);
-    Check(IsFinite(quantity) && blank == (quantity == 0), "a read quantity is finite");
+    const Quantity quantity = ReadQuantity(console, "Q");
+    Check(IsFinite(quantity), "a read quantity is finite");
     ShowQuantity(console, "Q", quantity);
   }
   // The raw bytes as an 80-bit value reach every corner of the format.
-  if (size >= 10) {
-    ExtendedBits bits;
-    std::memcpy(&bits.significand, data, sizeof bits.significand);
-    bits.sign_exponent = static_cast<uint16_t>(data[8] | (data[9] << 8));
-    const Quantity raw = QuantityFromBits(bits);
+  if (size >= kExtendedBytes) {
+    const Quantity raw = QuantityFromBits(BitsFromBytes(data));
     CheckDigitsAgainstConversion(raw);
     Check(FormatThreeDecimals(raw, numbers[0]).size() < kMaxNumberText, "the text fits");
     FormatGeneral(raw, numbers[1]);

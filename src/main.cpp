@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/line_editor.h"
 #include "console/standard_streams.h"
+#include "regulator/data_directory.h"
 #include "shell/command_line.h"
 #include "shell/exit_status.h"
 #include "shell/registry.h"
@@ -21,10 +22,9 @@ void RunTarvex(std::istream& in, std::ostream& out) {
   // On a terminal a line editor reads the lines; from a pipe or a file they are read plainly.
   std::vector<std::string> words;
   for (const TCommandEntry& entry : Commands()) words.emplace_back(entry.word);
-  const std::unique_ptr<LineSource> editor =
-      OpenLineEditor(std::string(kCommandPrompt), std::move(words));
+  const std::unique_ptr<LineSource> editor = OpenLineEditor(std::move(words));
   console.set_line_source(editor.get());
-  CreateDataDirectory(console);
+  CreateDataDirectory(console.data_directory());
   RunSession(console);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What Tarvex takes from its compilers beyond standard C++, in one place. g++, clang and MinGW
-// (GCC) have all of it; another compiler (MSVC) needs its own line for each item here.
+// (GCC) have all of it on the 64-bit targets Tarvex supports; another compiler (MSVC) needs its
+// own line for each item here.
 
-#if defined(__GNUC__)
+#if defined(__SIZEOF_INT128__)
 /// A 128-bit unsigned integer: the exact product of a 64-bit significand and a power of ten.
 using UInt128 = unsigned __int128;
 

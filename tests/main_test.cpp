@@ -2,14 +2,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
-#include "regulator/test_directory.h"
 #include "support/child_process.h"
 #include "support/session.h"
+#include "support/test_directory.h"
 
 namespace {
 
@@ -36,13 +34,6 @@ constexpr char kScript[] =
     "vreg\ny\n12\n240\n5\n\n"
     "exitnow\n \nsresist\n";
 
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 constexpr std::chrono::seconds kPatience(60);
 
 /// Runs the built program on the script in a directory of its own, its input and output files
@@ -63,7 +54,7 @@ std::string RunProgram(const std::string& script, bool through_pipes) {
     ChildProcess program(directory.path(), directory.path() / "input", directory.path() / "output");
     EXPECT_TRUE(program.started());
     EXPECT_EQ(program.Wait(kPatience), 0);
-    output = ReadWhole(directory.path() / "output");
+    output = FileContents(directory.path() / "output");
   }
   EXPECT_TRUE(fs::is_directory(directory.path() / "tarvex.dir"));
   EXPECT_EQ(fs::file_size(directory.path() / "stderr.txt"), 0u);

@@ -6,15 +6,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "regulator/test_directory.h"
 #include "regulator/voltage_regulator.h"
 #include "support/program.h"
 #include "support/session.h"
+#include "support/test_directory.h"
 
 namespace {
 
@@ -23,13 +22,6 @@ struct Outcome {
   std::string errors;
   std::string output;
 };
-
-std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::string Reason(std::errc code) { return make_error_code(code).message(); }
 
@@ -56,8 +48,8 @@ class ProgramFailure : public testing::Test {
 #else
     (void)plumbing;
 #endif
-    outcome.errors = ReadWhole(directory_.path() / "errors");
-    outcome.output = ReadWhole(directory_.path() / "output");
+    outcome.errors = FileContents(directory_.path() / "errors");
+    outcome.output = FileContents(directory_.path() / "output");
     return outcome;
   }
 

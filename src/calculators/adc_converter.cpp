@@ -5,6 +5,7 @@
 #include "quantity/parse_integer.h"
 #include "quantity/read_number.h"
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 namespace {
@@ -19,14 +20,13 @@ std::int32_t ReadInteger(Console& console, std::string_view prompt, std::int32_t
 }  // namespace
 
 void AdcConverter(Console& console) {
-  Quantity reference = 0;
-  ReadQuantity(console, "Voltage Referemce", reference);
+  const Quantity reference = ReadQuantity(console, "Voltage Referemce");
   const std::int32_t bits = ReadInteger(console, "Enter Number Of Bits:", 0);
   console.WriteLine("Leave One answer blank");
   const std::int32_t code = ReadInteger(console, "Enter Analog Value:", -1);
 
-  Quantity voltage = -1;
-  if (code < 0 && !ReadNumber(console, "Enter Voltage:", voltage)) voltage = -1;
+  // The voltage is asked for only without a code; a plain number, -1 when it does not convert.
+  const Quantity voltage = code < 0 ? ReadNumber(console, "Enter Voltage:").value_or(-1) : -1;
 
   // 2^n - 1 is exact up to 64 bits; from 16384 bits on 2^n is beyond the 80-bit range. A negative
   // bit count is used as typed, like every other input, and gives a fraction for 2^n.

@@ -1,15 +1,13 @@
 #include "calculators/calculators.h"
 #include "calculators/timer_constants.h"
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 void Astable555(Console& console) {
-  Quantity r1 = 0;
-  Quantity r2 = 0;
-  Quantity c = 0;
-  ReadQuantity(console, "Enter R1", r1);
-  ReadQuantity(console, "Enter R2", r2);
-  ReadQuantity(console, "Enter Capacitance", c);
+  const Quantity r1 = ReadQuantity(console, "Enter R1");
+  const Quantity r2 = ReadQuantity(console, "Enter R2");
+  const Quantity c = ReadQuantity(console, "Enter Capacitance");
 
   const Quantity period = (kLn2 * c) * (2 * r2 + r1);
   const Quantity frequency = SafeDivide(console, 1, period);

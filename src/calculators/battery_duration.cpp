@@ -16,10 +16,8 @@ constexpr double kOneHour = 1.0 / 24.0;
 }  // namespace
 
 void BatteryDuration(Console& console) {
-  Quantity amp_hours = 0;
-  Quantity load = 0;
-  ReadQuantity(console, "Enter Amp Hour Rating", amp_hours);
-  ReadQuantity(console, "Enter Load", load);
+  const Quantity amp_hours = ReadQuantity(console, "Enter Amp Hour Rating");
+  const Quantity load = ReadQuantity(console, "Enter Load");
 
   if (load == 0) {
     console.WriteLine("No duration without a load");

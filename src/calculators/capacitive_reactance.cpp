@@ -1,16 +1,14 @@
 #include "calculators/calculators.h"
 #include "calculators/two_pi.h"
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 void CapacitiveReactance(Console& console) {
   console.WriteLine("Leave one value blank");
-  Quantity reactance = 0;
-  Quantity capacitance = 0;
-  Quantity frequency = 0;
-  ReadQuantity(console, "Reactance(Xc)", reactance);
-  ReadQuantity(console, "Capacitance", capacitance);
-  ReadQuantity(console, "Frequency", frequency);
+  const Quantity reactance = ReadQuantity(console, "Reactance(Xc)");
+  const Quantity capacitance = ReadQuantity(console, "Capacitance");
+  const Quantity frequency = ReadQuantity(console, "Frequency");
 
   // Three independent tests on the values as typed: every blank field gets its own line.
   if (reactance == 0) {

@@ -7,6 +7,9 @@
 
 namespace {
 
+/// The required rating is the load current with a 25 % margin: x 1.25.
+constexpr Quantity kMargin = TimesTwoToThe(5, -2);
+
 /// The pattern "0.0" for a fuse rating: one decimal, a 5 in the second decimal rounding up.
 std::string FormatRating(Quantity rating, char decimal_separator) {
   // A multiple of 0.25 has a whole number of hundredths, so this rounding is exact.
@@ -21,10 +24,8 @@ std::string FormatRating(Quantity rating, char decimal_separator) {
 }  // namespace
 
 void FuseRating(Console& console) {
-  Quantity voltage = 0;
-  Quantity amps = 0;
-  ReadQuantity(console, "Enter Voltage", voltage);
-  ReadQuantity(console, "Enter Amps", amps);
+  const Quantity voltage = ReadQuantity(console, "Enter Voltage");
+  const Quantity amps = ReadQuantity(console, "Enter Amps");
 
   // The requirement divides by the voltage; with none it has no value at all.
   if (voltage == 0) {
@@ -32,7 +33,7 @@ void FuseRating(Console& console) {
     return;
   }
   const Quantity power = voltage * amps;
-  const Quantity required = (power / voltage) * ExactQuantity(5, -2);
+  const Quantity required = (power / voltage) * kMargin;
 
   // Every rating is visited; the last one above the requirement, the smallest, wins.
   std::size_t chosen = 0;  // 1-based; 0 is none

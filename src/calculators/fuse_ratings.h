@@ -17,10 +17,10 @@ inline constexpr std::array<Quantity, 16> FuseRatings = {
     5,
     4,
     3,
-    ExactQuantity(5, -1),
+    TimesTwoToThe(5, -1),  // 2.5
     2,
-    ExactQuantity(3, -1),
+    TimesTwoToThe(3, -1),  // 1.5
     1,
-    ExactQuantity(1, -1),
-    ExactQuantity(1, -2),
+    TimesTwoToThe(1, -1),  // 0.5
+    TimesTwoToThe(1, -2),  // 0.25
 };

@@ -1,16 +1,14 @@
 #include "calculators/calculators.h"
 #include "calculators/two_pi.h"
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 void InductiveReactance(Console& console) {
   console.WriteLine("Leave one answer blank");
-  Quantity reactance = 0;
-  Quantity inductance = 0;
-  Quantity frequency = 0;
-  ReadQuantity(console, "Reactance(Xl)", reactance);
-  ReadQuantity(console, "Inductance", inductance);
-  ReadQuantity(console, "Frequency", frequency);
+  const Quantity reactance = ReadQuantity(console, "Reactance(Xl)");
+  const Quantity inductance = ReadQuantity(console, "Inductance");
+  const Quantity frequency = ReadQuantity(console, "Frequency");
 
   // Three independent tests on the values as typed: every blank field gets its own line.
   if (reactance == 0) {

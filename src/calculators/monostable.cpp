@@ -6,6 +6,7 @@
 #include "quantity/format_clock.h"
 #include "quantity/read_number.h"
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 namespace {
@@ -18,9 +19,10 @@ constexpr double kOneSecond = 1.0 / 86400.0;  // one second as a day value
 /// The time constant typed as a number, or chosen by the first letter of the trimmed answer.
 Quantity ReadTimeConstant(Console& console) {
   std::string answer;
-  Quantity k = 0;
-  ReadNumber(console, "Enter Time constant(number or t for 555 timer or q for transistor):", k,
-             answer);
+  Quantity k =
+      ReadNumber(console,
+                 "Enter Time constant(number or t for 555 timer or q for transistor):", answer)
+          .value_or(0);
   const std::string_view trimmed = Trim(answer);
   if (k == 0 && !trimmed.empty()) {
     const char first = trimmed.front();
@@ -40,12 +42,9 @@ void Monostable(Console& console) {
   }
 
   console.WriteLine("Leave one answer blank");
-  Quantity t = 0;
-  Quantity r = 0;
-  Quantity c = 0;
-  ReadQuantity(console, "Enter Period(in seconds)", t);
-  ReadQuantity(console, "Enter Resistance", r);
-  ReadQuantity(console, "Enter Capacitance", c);
+  Quantity t = ReadQuantity(console, "Enter Period(in seconds)");
+  Quantity r = ReadQuantity(console, "Enter Resistance");
+  Quantity c = ReadQuantity(console, "Enter Capacitance");
 
   if (t == 0) {
     t = (r * c) * k;

@@ -1,17 +1,14 @@
 #include "calculators/calculators.h"
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 void VoltageDivider(Console& console) {
   console.WriteLine("Leave one answer blank,except for voltage in");
-  Quantity v_in = 0;
-  Quantity v_out = 0;
-  Quantity r1 = 0;
-  Quantity r2 = 0;
-  ReadQuantity(console, "Voltage In", v_in);
-  ReadQuantity(console, "Voltage Out", v_out);
-  ReadQuantity(console, "R1", r1);
-  ReadQuantity(console, "R2", r2);
+  const Quantity v_in = ReadQuantity(console, "Voltage In");
+  Quantity v_out = ReadQuantity(console, "Voltage Out");
+  Quantity r1 = ReadQuantity(console, "R1");
+  Quantity r2 = ReadQuantity(console, "R2");
 
   // Only Vout and R1 are tested: with both given, R2 is the answer even when it was typed.
   if (v_out == 0) {

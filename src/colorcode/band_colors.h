@@ -20,10 +20,12 @@ struct TColorEntry {
   TBandColor color;
 };
 
-// 0.1, 0.05 and 0.01 as their nearest 80-bit values.
-inline constexpr Quantity kTenth = ExactQuantity(0xCCCCCCCCCCCCCCCD, -67);
-inline constexpr Quantity kTwentieth = ExactQuantity(0xCCCCCCCCCCCCCCCD, -68);
-inline constexpr Quantity kHundredth = ExactQuantity(0xA3D70A3D70A3D70A, -70);
+// 0.1, 0.05 and 0.01 as their nearest 80-bit values; 0.5 and 0.25 are exact.
+inline constexpr Quantity kTenth = TimesTwoToThe(0xCCCCCCCCCCCCCCCD, -67);
+inline constexpr Quantity kTwentieth = TimesTwoToThe(0xCCCCCCCCCCCCCCCD, -68);
+inline constexpr Quantity kHundredth = TimesTwoToThe(0xA3D70A3D70A3D70A, -70);
+inline constexpr Quantity kHalf = TimesTwoToThe(1, -1);
+inline constexpr Quantity kQuarter = TimesTwoToThe(1, -2);
 
 /// The twelve colours in key order: an entry's position is its key value, written as one
 /// upper-case hexadecimal digit.
@@ -33,8 +35,8 @@ inline constexpr std::array<TColorEntry, 12> kBandColors = {{
     {"Red", {2, 100, 2}},
     {"Orange", {3, 1000, 0}},
     {"Yellow", {4, 10000, 0}},
-    {"Green", {5, 100000, ExactQuantity(1, -1)}},
-    {"Blue", {6, 1000000, ExactQuantity(1, -2)}},
+    {"Green", {5, 100000, kHalf}},
+    {"Blue", {6, 1000000, kQuarter}},
     {"Violet", {7, 10000000, kTenth}},
     {"Gray", {8, 100000000, kTwentieth}},
     {"White", {9, 1000000000, 0}},

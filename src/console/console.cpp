@@ -12,13 +12,13 @@ Console::Console(std::istream& in, std::ostream& out, NumberSettings numbers,
   out_.exceptions(std::ios::badbit);
 }
 
-bool Console::ReadLine(std::string_view prompt, std::string& line) {
+bool Console::ReadLine(std::string_view prompt, std::string& line, ReadKind kind) {
   // A failed output stays failed: libc++ would drop the prompt quietly and read on.
   if (out_.bad()) throw std::ios_base::failure("the output has failed");
   if (line_source_ != nullptr) {
     // The source writes to the same terminal: what was written so far must show first.
     out_.flush();
-    const ReadStatus status = line_source_->ReadLine(prompt, line);
+    const ReadStatus status = line_source_->ReadLine(prompt, line, kind);
     if (status == ReadStatus::kLine) return true;
     line.clear();
     if (status == ReadStatus::kInterrupted) throw InputInterrupted();

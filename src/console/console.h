@@ -20,8 +20,9 @@ class Console {
   /// Writes the prompt, flushes when the read would wait, and reads one line without its line
   /// end (LF or CR LF). At end of input the line is empty and the result false. With a line
   /// source set, the output is flushed and the source shows the prompt and reads the line; when
-  /// the user abandons that read, InputInterrupted is thrown.
-  bool ReadLine(std::string_view prompt, std::string& line);
+  /// the user abandons that read, InputInterrupted is thrown. The kind tells the source which
+  /// read it is; the input stream reads every kind alike.
+  bool ReadLine(std::string_view prompt, std::string& line, ReadKind kind = ReadKind::kAnswer);
 
   /// Takes lines from the source instead of the input stream; nullptr returns to the stream.
   void set_line_source(LineSource* source) { line_source_ = source; }
@@ -33,6 +34,8 @@ class Console {
   /// True once a read has met the end of the input.
   bool at_end() const { return at_end_; }
   const NumberSettings& numbers() const { return numbers_; }
+  /// The program's data directory, where settings files are read from. The console carries its
+  /// path, as it carries the streams, so that a test or another front end can point it elsewhere.
   const std::filesystem::path& data_directory() const { return data_directory_; }
 
  private:

@@ -37,25 +37,24 @@ extern "C" void OnSignal(int signal) {
 /// its next read, and none can slip in between the test of the flags and the wait.
 class LineEditor final : public LineSource {
  public:
-  LineEditor(std::string command_prompt, std::vector<std::string> words);
+  explicit LineEditor(std::vector<std::string> words);
   ~LineEditor() override;
   LineEditor(const LineEditor&) = delete;
   LineEditor& operator=(const LineEditor&) = delete;
 
   bool ready() const { return editor_ != nullptr; }
-  ReadStatus ReadLine(std::string_view prompt, std::string& line) override;
+  ReadStatus ReadLine(std::string_view prompt, std::string& line, ReadKind kind) override;
 
  private:
   static LineEditor& Of(EditLine* editor);
   static char* Prompt(EditLine* editor);
   static unsigned char CompleteCommand(EditLine* editor, int key);
+  static unsigned char EndOrDelete(EditLine* editor, int key);
   static int ReadKey(EditLine* editor, wchar_t* key);
 
-  bool at_command_prompt() const { return prompt_ == command_prompt_; }
-
-  std::string command_prompt_;
   std::vector<std::string> words_;
   std::string prompt_;
+  ReadKind kind_ = ReadKind::kAnswer;
   std::string previous_ctype_;
   struct sigaction previous_actions_[std::size(kSignals)]{};
   sigset_t previous_mask_{};
@@ -65,8 +64,7 @@ class LineEditor final : public LineSource {
   EditLine* editor_ = nullptr;
 };
 
-LineEditor::LineEditor(std::string command_prompt, std::vector<std::string> words)
-    : command_prompt_(std::move(command_prompt)), words_(std::move(words)) {
+LineEditor::LineEditor(std::vector<std::string> words) : words_(std::move(words)) {
   // The editor decodes keys and measures text on the screen by the character type; terminals
   // speak UTF-8. Only the character type changes: numbers are read and written as before.
   previous_ctype_ = std::setlocale(LC_CTYPE, nullptr);
@@ -102,6 +100,9 @@ LineEditor::LineEditor(std::string command_prompt, std::vector<std::string> word
   el_wset(editor_, EL_ADDFN, L"tarvex-complete", L"Complete a command word",
           &LineEditor::CompleteCommand);
   el_set(editor_, EL_BIND, "^I", "tarvex-complete", nullptr);
+  el_wset(editor_, EL_ADDFN, L"tarvex-end-or-delete", L"End on an empty line, else delete",
+          &LineEditor::EndOrDelete);
+  el_set(editor_, EL_BIND, "^D", "tarvex-end-or-delete", nullptr);
 }
 
 LineEditor::~LineEditor() {
@@ -115,8 +116,9 @@ LineEditor::~LineEditor() {
   std::setlocale(LC_CTYPE, previous_ctype_.c_str());
 }
 
-ReadStatus LineEditor::ReadLine(std::string_view prompt, std::string& line) {
+ReadStatus LineEditor::ReadLine(std::string_view prompt, std::string& line, ReadKind kind) {
   prompt_ = prompt;
+  kind_ = kind;
   int count = 0;
   const char* text = el_gets(editor_, &count);
   if (text != nullptr && count > 0) {
@@ -137,7 +139,7 @@ ReadStatus LineEditor::ReadLine(std::string_view prompt, std::string& line) {
     return ReadStatus::kInterrupted;
   }
   // A count of 0 is Ctrl-D on an empty line; -1 is the end of the terminal's input or an error.
-  if (count == 0 && !at_command_prompt()) return ReadStatus::kLine;
+  if (count == 0 && kind == ReadKind::kAnswer) return ReadStatus::kLine;
   return ReadStatus::kEnd;
 }
 
@@ -151,7 +153,7 @@ char* LineEditor::Prompt(EditLine* editor) { return Of(editor).prompt_.data(); }
 
 unsigned char LineEditor::CompleteCommand(EditLine* editor, int) {
   LineEditor& self = Of(editor);
-  if (!self.at_command_prompt()) return CC_ERROR;
+  if (self.kind_ != ReadKind::kCommand) return CC_ERROR;
   const LineInfo* info = el_line(editor);
   const std::string_view typed(info->buffer, static_cast<size_t>(info->cursor - info->buffer));
   const Completion completion = CompleteWord(typed, self.words_);
@@ -171,6 +173,17 @@ unsigned char LineEditor::CompleteCommand(EditLine* editor, int) {
   std::fputc('\n', stdout);
   std::fflush(stdout);
   return CC_REDISPLAY;
+}
+
+unsigned char LineEditor::EndOrDelete(EditLine* editor, int) {
+  // libedit's own binding writes the key as "^D" before it ends the read; this one ends it
+  // without a mark, so the screen shows only the prompt, as after Enter on an empty line.
+  const LineInfo* info = el_line(editor);
+  if (info->lastchar == info->buffer) return CC_EOF;
+  if (info->cursor == info->lastchar) return CC_ERROR;
+  el_cursor(editor, 1);
+  el_deletestr(editor, 1);
+  return CC_REFRESH;
 }
 
 int LineEditor::ReadKey(EditLine* editor, wchar_t* key) {
@@ -221,10 +234,9 @@ int LineEditor::ReadKey(EditLine* editor, wchar_t* key) {
 
 }  // namespace
 
-std::unique_ptr<LineSource> OpenLineEditor(std::string command_prompt,
-                                           std::vector<std::string> words) {
+std::unique_ptr<LineSource> OpenLineEditor(std::vector<std::string> words) {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) return nullptr;
-  auto editor = std::make_unique<LineEditor>(std::move(command_prompt), std::move(words));
+  auto editor = std::make_unique<LineEditor>(std::move(words));
   if (!editor->ready()) return nullptr;
   return editor;
 }

@@ -28,8 +28,7 @@ BOOL WINAPI OnControl(DWORD event) {
 /// at its next read.
 class ConsoleLineEditor final : public LineSource {
  public:
-  ConsoleLineEditor(HANDLE input, HANDLE output, std::string command_prompt)
-      : input_(input), output_(output), command_prompt_(std::move(command_prompt)) {
+  ConsoleLineEditor(HANDLE input, HANDLE output) : input_(input), output_(output) {
     GetConsoleMode(input_, &previous_mode_);
     SetConsoleMode(input_,
                    previous_mode_ | ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
@@ -45,7 +44,7 @@ class ConsoleLineEditor final : public LineSource {
   ConsoleLineEditor(const ConsoleLineEditor&) = delete;
   ConsoleLineEditor& operator=(const ConsoleLineEditor&) = delete;
 
-  ReadStatus ReadLine(std::string_view prompt, std::string& line) override {
+  ReadStatus ReadLine(std::string_view prompt, std::string& line, ReadKind kind) override {
     line.clear();
     WriteConsoleText(output_, ToUtf16(prompt));
     std::u16string typed;
@@ -58,7 +57,7 @@ class ConsoleLineEditor final : public LineSource {
         if (typed.back() != u'\n') continue;  // a long line comes in parts
         // A console that finished the line although Ctrl-C came first: the line is abandoned.
         if (g_interrupted) break;
-        TypedLine result = InterpretTypedLine(typed, prompt == command_prompt_);
+        TypedLine result = InterpretTypedLine(typed, kind);
         line = std::move(result.text);
         return result.status;
       }
@@ -77,15 +76,14 @@ class ConsoleLineEditor final : public LineSource {
  private:
   HANDLE input_;
   HANDLE output_;
-  std::string command_prompt_;
   DWORD previous_mode_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<LineSource> OpenLineEditor(std::string command_prompt, std::vector<std::string>) {
+std::unique_ptr<LineSource> OpenLineEditor(std::vector<std::string>) {
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   if (!IsConsole(input) || !IsConsole(output)) return nullptr;
-  return std::make_unique<ConsoleLineEditor>(input, output, std::move(command_prompt));
+  return std::make_unique<ConsoleLineEditor>(input, output);
 }

@@ -11,6 +11,13 @@ enum class ReadStatus {
   kInterrupted,  ///< the user abandoned the read (Ctrl-C on a terminal)
 };
 
+/// Which read a line is for, as its caller says. A terminal gives one key a meaning that depends
+/// on it: Ctrl-D on an empty line (Ctrl-Z then Enter on a Windows console).
+enum class ReadKind {
+  kCommand,  ///< a command line: that key ends the input, and Tab completes a command word
+  kAnswer,   ///< an answer to a question inside a command: that key answers blank
+};
+
 /// Where a console takes its lines from instead of its input stream: a line editor on a
 /// terminal. The source shows the whole prompt itself.
 class LineSource {
@@ -18,7 +25,7 @@ class LineSource {
   virtual ~LineSource() = default;
 
   /// Shows the prompt and reads one line without its line end.
-  virtual ReadStatus ReadLine(std::string_view prompt, std::string& line) = 0;
+  virtual ReadStatus ReadLine(std::string_view prompt, std::string& line, ReadKind kind) = 0;
 };
 
 /// Thrown by Console::ReadLine when the user abandons a read. The prompt loop catches it, so the

@@ -3,13 +3,14 @@
 #include <memory>
 #include <streambuf>
 
-/// The process's standard input and output as the dialogue uses them, set up while this object
-/// lives and put back as they were when it goes. Standard input is read as bytes; a failed read
-/// or write throws StreamFailure with the system's reason, and a closed output pipe shows up as a
-/// failed write, never as a signal. On Windows lines are written with CR LF, and a console is
-/// read and written through its UTF-16 interface, so text in any language round-trips while the
-/// program works in UTF-8. Nothing is written when it goes: whoever writes flushes, where a
-/// failure can still be reported.
+/// The process's standard input and output as the dialogue uses them, for the rest of the
+/// process: what it sets stays set when it goes (SIGPIPE ignored on POSIX, the descriptors' text
+/// and binary modes on Windows), as main makes one and ends with it. Standard input is read as
+/// bytes; a failed read or write throws StreamFailure with the system's reason, and a closed
+/// output pipe shows up as a failed write, never as a signal. On Windows lines are written with CR
+/// LF, and a console is read and written through its UTF-16 interface, so text in any language
+/// round-trips while the program works in UTF-8. Nothing is written when it goes: whoever writes
+/// flushes, where a failure can still be reported.
 class StandardStreams {
  public:
   StandardStreams();

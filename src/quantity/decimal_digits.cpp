@@ -1,5 +1,6 @@
 #include "quantity/decimal_digits.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,7 +16,6 @@ DecimalDigits DigitsByConversion(Quantity magnitude) {
   return result;
 }
 
-#ifdef __SIZEOF_INT128__
 constexpr uint64_t kPowersOfTen[] = {1ull,
                                      10ull,
                                      100ull,
@@ -94,14 +94,11 @@ bool DigitsByIntegers(Quantity magnitude, DecimalDigits& out) {
   }
   return false;
 }
-#else
-/// Without a 128-bit integer type every value takes the general conversion.
-bool DigitsByIntegers(Quantity, DecimalDigits&) { return false; }
-#endif
 
 }  // namespace
 
 DecimalDigits SignificantDigits(Quantity magnitude) {
+  assert(IsFinite(magnitude) && !SignBit(magnitude));
   DecimalDigits result;
   if (magnitude == 0) {
     std::memset(result.digits, '0', sizeof result.digits);

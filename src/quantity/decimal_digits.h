@@ -10,5 +10,5 @@ struct DecimalDigits {
   int exponent;
 };
 
-/// The digits of |value|, which must be finite.
+/// The digits of a magnitude, which must be finite and not negative.
 DecimalDigits SignificantDigits(Quantity magnitude);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 /// The x87 extended format as its two fields: the 64-bit significand with its explicit integer
@@ -16,7 +17,28 @@ inline constexpr uint16_t kExtendedSignBit = 0x8000;
 
 /// significand x 2^exponent for a nonzero significand whose value lies in the normal range.
 constexpr ExtendedBits NormalBits(uint64_t significand, int exponent) {
+  assert(significand != 0);
   const int shift = std::countl_zero(significand);
   significand <<= shift;
-  return {significand, static_cast<uint16_t>(kExtendedBias + 63 - shift + exponent)};
+  const int biased = kExtendedBias + 63 - shift + exponent;
+  assert(biased >= 1 && biased < kExtendedExponentMask);
+  return {significand, static_cast<uint16_t>(biased)};
+}
+
+/// The size of the x87 format in memory: the significand in the first eight bytes, then the sign
+/// and exponent, all little-endian. A long double of this format may be padded beyond it.
+inline constexpr int kExtendedBytes = 10;
+
+/// The fields of the format's bytes in memory.
+inline ExtendedBits BitsFromBytes(const unsigned char* bytes) {
+  uint64_t significand = 0;
+  for (int i = 7; i >= 0; --i) significand = significand << 8 | bytes[i];
+  return {significand, static_cast<uint16_t>(bytes[8] | bytes[9] << 8)};
+}
+
+/// The format's bytes in memory, from its fields.
+inline void BytesFromBits(ExtendedBits bits, unsigned char* bytes) {
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(bits.significand >> (8 * i));
+  bytes[8] = static_cast<unsigned char>(bits.sign_exponent);
+  bytes[9] = static_cast<unsigned char>(bits.sign_exponent >> 8);
 }

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr Quantity kMillisecondsPerDay = 86400000;
-constexpr Quantity kBeyondDayValues = ExactQuantity(1, 1000);
+constexpr Quantity kBeyondDayValues = TimesTwoToThe(1, 1000);
 
 void AppendTwoDigits(std::string& text, long long value) {
   text += static_cast<char>('0' + value / 10);
@@ -31,7 +31,8 @@ std::string FormatClock(double days, char time_separator) {
   // The product is rounded to 80 bits before the integer, as all arithmetic is: one that lands
   // on a half millisecond there rounds as a half, even when the exact product lies just beside.
   const Quantity milliseconds = RoundToEven(Abs(static_cast<Quantity>(days) * kMillisecondsPerDay));
-  const long long of_day = static_cast<long long>(Remainder(milliseconds, kMillisecondsPerDay));
+  const long long of_day =
+      static_cast<long long>(TruncatedRemainder(milliseconds, kMillisecondsPerDay));
   std::string text;
   text.reserve(8);
   AppendTwoDigits(text, of_day / 3600000);

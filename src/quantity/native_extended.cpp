@@ -1,5 +1,6 @@
 #include "quantity/native_extended.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,6 +9,7 @@ void ConvertDecimal(const char* c_form, long double& value) {
 }
 
 int LeadingDecimalDigits(long double magnitude, int count, char* digits) {
+  assert(count >= 1 && count <= 40 && IsFinite(magnitude) && magnitude > 0);
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*Le", count - 1, magnitude);
   int written = 0;

@@ -9,6 +9,7 @@
 // The compiler's long double where it is the x87 format: the same functions as SoftExtended's,
 // each the plain library call.
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "long double is the x87 format");
+static_assert(sizeof(long double) >= kExtendedBytes);
 
 inline bool IsFinite(long double x) { return std::isfinite(x); }
 inline bool IsNan(long double x) { return std::isnan(x); }
@@ -17,38 +18,35 @@ inline long double Abs(long double x) { return std::fabs(x); }
 inline long double ScaleByPowerOfTwo(long double x, int exponent) {
   return std::ldexp(x, exponent);
 }
-inline long double Remainder(long double x, long double y) { return std::fmod(x, y); }
+inline long double TruncatedRemainder(long double x, long double y) { return std::fmod(x, y); }
 inline long double RoundToEven(long double x) { return std::nearbyint(x); }
 
 inline ExtendedBits BitsOf(long double x) {
   unsigned char bytes[sizeof x];
   std::memcpy(bytes, &x, sizeof bytes);
-  ExtendedBits bits;
-  std::memcpy(&bits.significand, bytes, sizeof bits.significand);
-  bits.sign_exponent = static_cast<uint16_t>(bytes[8] | (bytes[9] << 8));
-  return bits;
+  return BitsFromBytes(bytes);
 }
 
 inline long double LongDoubleFromBits(ExtendedBits bits) {
   unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &bits.significand, sizeof bits.significand);
-  bytes[8] = static_cast<unsigned char>(bits.sign_exponent);
-  bytes[9] = static_cast<unsigned char>(bits.sign_exponent >> 8);
+  BytesFromBits(bits, bytes);
   long double x;
   std::memcpy(&x, bytes, sizeof x);
   return x;
 }
 
 /// significand x 2^exponent, exact in the normal range; usable in constant expressions.
-constexpr long double ExactLongDouble(uint64_t significand, int exponent) {
+constexpr long double LongDoubleTimesTwoToThe(uint64_t significand, int exponent) {
   long double scale = 1;
   for (; exponent > 0; --exponent) scale *= 2;
   for (; exponent < 0; ++exponent) scale /= 2;
   return static_cast<long double>(significand) * scale;
 }
 
-/// Decimal C-form text correctly rounded, by glibc's strtold.
+/// Decimal C-form text correctly rounded, by the C library's strtold (glibc's, or MinGW's own,
+/// which rounds the same).
 void ConvertDecimal(const char* c_form, long double& value);
-/// The first `count` (at most 40) significant decimal digits of a finite positive value,
-/// correctly rounded by glibc's printf; returns the decimal exponent of the first.
+/// The first `count` (1 to 40) significant decimal digits of a finite positive value, correctly
+/// rounded by the C library's printf (glibc's or MinGW's); returns the decimal exponent of the
+/// first.
 int LeadingDecimalDigits(long double magnitude, int count, char* digits);

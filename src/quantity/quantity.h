@@ -5,13 +5,17 @@
 // A quantity is an x87 80-bit extended value on every platform: the compiler's long double where
 // that is the x87 format, otherwise (or with TARVEX_SOFTWARE_EXTENDED) a software type whose every
 // result is bit-identical. Both offer the same operators and the same free functions: IsFinite,
-// IsNan, SignBit, Abs, ScaleByPowerOfTwo, Remainder, RoundToEven, BitsOf, ConvertDecimal and
-// LeadingDecimalDigits.
+// IsNan, SignBit, Abs, ScaleByPowerOfTwo, TruncatedRemainder, RoundToEven, BitsOf, ConvertDecimal
+// and LeadingDecimalDigits.
+//
+// Constants are written with TimesTwoToThe(significand, exponent), significand x 2^exponent, so
+// that each is the same 80-bit value whatever a compiler makes of a decimal literal:
+// TimesTwoToThe(5, -2) is 1.25, TimesTwoToThe(0xCCCCCCCCCCCCCCCD, -67) the nearest value to 0.1.
 #if TARVEX_SOFTWARE_EXTENDED
 #include "quantity/soft_extended.h"
 using Quantity = SoftExtended;
 
-constexpr Quantity ExactQuantity(uint64_t significand, int exponent) {
+constexpr Quantity TimesTwoToThe(uint64_t significand, int exponent) {
   return SoftExtended(NormalBits(significand, exponent));
 }
 inline Quantity QuantityFromBits(ExtendedBits bits) { return SoftExtended(bits); }
@@ -19,19 +23,17 @@ inline Quantity QuantityFromBits(ExtendedBits bits) { return SoftExtended(bits);
 #include "quantity/native_extended.h"
 using Quantity = long double;
 
-/// significand x 2^exponent: how a constant is written, so that it is the same 80-bit value
-/// whatever the compiler makes of a decimal literal.
-constexpr Quantity ExactQuantity(uint64_t significand, int exponent) {
-  return ExactLongDouble(significand, exponent);
+constexpr Quantity TimesTwoToThe(uint64_t significand, int exponent) {
+  return LongDoubleTimesTwoToThe(significand, exponent);
 }
 inline Quantity QuantityFromBits(ExtendedBits bits) { return LongDoubleFromBits(bits); }
 #endif
 
 /// 1 / 10^3, 1 / 10^6, 1 / 10^9 and 1 / 10^12, each rounded to nearest.
-inline constexpr Quantity kThousandth = ExactQuantity(0x83126E978D4FDF3B, -73);
-inline constexpr Quantity kMillionth = ExactQuantity(0x8637BD05AF6C69B6, -83);
-inline constexpr Quantity kBillionth = ExactQuantity(0x89705F4136B4A597, -93);
-inline constexpr Quantity kTrillionth = ExactQuantity(0x8CBCCC096F5088CC, -103);
+inline constexpr Quantity kThousandth = TimesTwoToThe(0x83126E978D4FDF3B, -73);
+inline constexpr Quantity kMillionth = TimesTwoToThe(0x8637BD05AF6C69B6, -83);
+inline constexpr Quantity kBillionth = TimesTwoToThe(0x89705F4136B4A597, -93);
+inline constexpr Quantity kTrillionth = TimesTwoToThe(0x8CBCCC096F5088CC, -103);
 
 /// 10^k for the prefix exponents -12, -9, ..., 12; negative powers are the rounded reciprocals
 /// 1 / 10^|k|, so that reading "1m" and choosing the display prefix compare the same value.

@@ -2,12 +2,14 @@
 
 #include "quantity/parse_number.h"
 
-bool ReadNumber(Console& console, std::string_view prompt, Quantity& value) {
+std::optional<Quantity> ReadNumber(Console& console, std::string_view prompt) {
   std::string line;
-  return ReadNumber(console, prompt, value, line);
+  return ReadNumber(console, prompt, line);
 }
 
-bool ReadNumber(Console& console, std::string_view prompt, Quantity& value, std::string& line) {
+std::optional<Quantity> ReadNumber(Console& console, std::string_view prompt, std::string& line) {
   console.ReadLine(prompt, line);
-  return ParseDecimal(line, console.numbers().decimal_separator, value);
+  Quantity value = 0;
+  if (!ParseDecimal(line, console.numbers().decimal_separator, value)) return std::nullopt;
+  return value;
 }

@@ -34,7 +34,7 @@ int InputPrefixExponent(char letter) {
   }
 }
 
-bool ReadQuantity(Console& console, std::string_view label, Quantity& value) {
+Quantity ReadQuantity(Console& console, std::string_view label) {
   std::string prompt(label);
   prompt += ':';
   std::string line;
@@ -47,12 +47,9 @@ bool ReadQuantity(Console& console, std::string_view label, Quantity& value) {
     if (k != 0) text = Trim(text.substr(0, text.size() - 1));
   }
   Quantity number = 0;
-  value = 0;
-  if (ParseDecimal(text, console.numbers().decimal_separator, number)) {
-    const Quantity scaled = number * PowerOfTen(k);
-    // A product beyond the 80-bit range is no quantity: it reads as blank like any other text
-    // that does not convert.
-    if (IsFinite(scaled)) value = scaled;
-  }
-  return value == 0;
+  if (!ParseDecimal(text, console.numbers().decimal_separator, number)) return 0;
+  const Quantity scaled = number * PowerOfTen(k);
+  // A product beyond the 80-bit range is no quantity: it reads as blank like any other text
+  // that does not convert.
+  return IsFinite(scaled) ? scaled : 0;
 }

@@ -54,11 +54,3 @@ void ShowQuantity(Console& console, std::string_view label, Quantity value) {
   console.Write(label);
   console.Write(std::string_view(text, length));
 }
-
-Quantity SafeDivide(Console& console, Quantity dividend, Quantity divisor) {
-  if (divisor == 0) {
-    console.WriteLine(" Divide by 0 error");
-    return 0;
-  }
-  return dividend / divisor;
-}

@@ -16,6 +16,3 @@ char DisplayPrefixLetter(int k);
 /// A result that overflowed the 80-bit range is written INF, -INF or NAN, without a letter; a
 /// finite value whose scaling would overflow is scaled in decimal and keeps its letter.
 void ShowQuantity(Console& console, std::string_view label, Quantity value);
-
-/// dividend / divisor, or 0 after the line " Divide by 0 error" when the divisor is 0.
-Quantity SafeDivide(Console& console, Quantity dividend, Quantity divisor);

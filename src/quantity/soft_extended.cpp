@@ -3,8 +3,11 @@
 #include <mpfr.h>
 
 #include <bit>
+#include <cassert>
 #include <cfloat>
 #include <cstring>
+
+#include "platform.h"
 
 namespace {
 
@@ -54,6 +57,8 @@ struct Number {
 
   /// The x87 encoding of the value, which must lie in the x87 range.
   ExtendedBits Bits() const {
+    assert(!mpfr_regular_p(value) ||
+           (mpfr_get_exp(value) >= kMinExponent && mpfr_get_exp(value) <= kMaxExponent));
     const uint16_t sign = mpfr_signbit(value) ? kExtendedSignBit : uint16_t{0};
     if (mpfr_nan_p(value)) return {uint64_t{3} << 62, static_cast<uint16_t>(0x7FFF | sign)};
     if (mpfr_inf_p(value)) return {uint64_t{1} << 63, static_cast<uint16_t>(0x7FFF | sign)};
@@ -68,15 +73,15 @@ struct Number {
   }
 };
 
-/// Sets x87's exponent range, once: every operation below works in it, and nothing else in the
-/// program uses MPFR.
+/// Sets x87's exponent range, once in each thread: every operation below works in it, and nothing
+/// else in the program uses MPFR. MPFR built thread-safe (as Debian builds it) keeps the range
+/// per thread, so a flag per thread is what makes it hold in any of them; testing it is one load.
 void UseExtendedRange() {
-  static const bool done = [] {
-    mpfr_set_emin(kMinExponent);
-    mpfr_set_emax(kMaxExponent);
-    return true;
-  }();
-  (void)done;
+  thread_local bool set = false;
+  if (set) return;
+  mpfr_set_emin(kMinExponent);
+  mpfr_set_emax(kMaxExponent);
+  set = true;
 }
 
 /// Rounds an MPFR result a second time where it falls among the subnormals, as x87 does once.
@@ -95,8 +100,7 @@ SoftExtended Compute(BinaryOperation operation, SoftExtended a, SoftExtended b) 
   return Finish(result, operation(result.value, x.value, y.value, MPFR_RNDN));
 }
 
-#ifdef __SIZEOF_INT128__
-using Wide = unsigned __int128;
+using Wide = UInt128;
 
 /// Both operands normal: the common case, which the two products and quotients below round
 /// without MPFR.
@@ -154,10 +158,6 @@ bool DivideNormal(ExtendedBits a, ExtendedBits b, SoftExtended& result) {
   return Pack(static_cast<uint64_t>(quotient), twice > b.significand, twice == b.significand,
               Unbiased(a) - Unbiased(b) - 1, Negative(a, b), result);
 }
-#else
-bool MultiplyNormal(ExtendedBits, ExtendedBits, SoftExtended&) { return false; }
-bool DivideNormal(ExtendedBits, ExtendedBits, SoftExtended&) { return false; }
-#endif
 
 }  // namespace
 
@@ -165,8 +165,7 @@ SoftExtended::SoftExtended(long double value) {
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
   unsigned char bytes[sizeof value];
   std::memcpy(bytes, &value, sizeof bytes);
-  std::memcpy(&bits.significand, bytes, sizeof bits.significand);
-  bits.sign_exponent = static_cast<uint16_t>(bytes[8] | (bytes[9] << 8));
+  bits = BitsFromBytes(bytes);
 #else
   UseExtendedRange();
   Number result;
@@ -200,7 +199,7 @@ SoftExtended ScaleByPowerOfTwo(SoftExtended x, int exponent) {
   return Finish(result, mpfr_mul_2si(result.value, value.value, exponent, MPFR_RNDN));
 }
 
-SoftExtended Remainder(SoftExtended x, SoftExtended y) { return Compute(mpfr_fmod, x, y); }
+SoftExtended TruncatedRemainder(SoftExtended x, SoftExtended y) { return Compute(mpfr_fmod, x, y); }
 
 SoftExtended RoundToEven(SoftExtended x) {
   UseExtendedRange();
@@ -216,6 +215,7 @@ void ConvertDecimal(const char* c_form, SoftExtended& value) {
 }
 
 int LeadingDecimalDigits(SoftExtended magnitude, int count, char* digits) {
+  assert(count >= 1 && count <= 40 && IsFinite(magnitude) && magnitude > 0);
   const Number value(magnitude.bits);
   char buffer[48];
   mpfr_exp_t exponent = 0;

@@ -1,5 +1,4 @@
-#include <cstdint>
-
+#include "console/utf16.h"
 #include "regulator/settings_file.h"
 
 namespace {
@@ -7,51 +6,16 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
-constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUtf8(char32_t code, std::string& text) {
-  const auto byte = [](char32_t bits) {
-    return static_cast<char>(static_cast<unsigned char>(bits));
-  };
-  if (code < 0x80) {
-    text += byte(code);
-  } else if (code < 0x800) {
-    text += byte(0xC0 | (code >> 6));
-    text += byte(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    text += byte(0xE0 | (code >> 12));
-    text += byte(0x80 | ((code >> 6) & 0x3F));
-    text += byte(0x80 | (code & 0x3F));
-  } else {
-    text += byte(0xF0 | (code >> 18));
-    text += byte(0x80 | ((code >> 12) & 0x3F));
-    text += byte(0x80 | ((code >> 6) & 0x3F));
-    text += byte(0x80 | (code & 0x3F));
-  }
-}
-
+/// UTF-16 bytes as UTF-8; an odd final byte is dropped.
 std::string DecodeUtf16(std::string_view bytes, bool big_endian) {
-  const auto unit_at = [&](size_t i) {
-    const auto first = static_cast<unsigned char>(bytes[i]);
-    const auto second = static_cast<unsigned char>(bytes[i + 1]);
-    return static_cast<char32_t>(big_endian ? (first << 8) | second : (second << 8) | first);
-  };
-  const size_t units = bytes.size() / 2;
-  std::string text;
-  text.reserve(units);
-  for (size_t u = 0; u < units; ++u) {
-    const char32_t unit = unit_at(2 * u);
-    if (unit >= 0xD800 && unit <= 0xDBFF && u + 1 < units) {
-      const char32_t next = unit_at(2 * (u + 1));
-      if (next >= 0xDC00 && next <= 0xDFFF) {
-        AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00), text);
-        ++u;
-        continue;
-      }
-    }
-    AppendUtf8(unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit, text);
+  std::u16string units(bytes.size() / 2, u'\0');
+  for (size_t u = 0; u < units.size(); ++u) {
+    const auto first = static_cast<unsigned char>(bytes[2 * u]);
+    const auto second = static_cast<unsigned char>(bytes[2 * u + 1]);
+    units[u] = static_cast<char16_t>(big_endian ? (first << 8) | second : (second << 8) | first);
   }
-  return text;
+  return ToUtf8(units);
 }
 
 }  // namespace

@@ -1,35 +1,23 @@
-#include <fstream>
+#include <optional>
+#include <string>
 #include <system_error>
 
+#include "regulator/data_directory.h"
 #include "regulator/file_name.h"
 #include "regulator/settings_file.h"
 #include "regulator/voltage_regulator.h"
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
-                                         std::uintmax_t max_size) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.append(buffer, static_cast<size_t>(in.gcount()));
-    // The size on disk is not trusted: a file may grow while it is read.
-    if (bytes.size() > max_size) return std::nullopt;
-  }
-  // The loop ends at end of file (eof) or on a read error (bad).
-  if (in.bad() || !in.eof()) return std::nullopt;
-  return bytes;
-}
-
 bool LoadSettingsFile(Console& console, TRegulatorSettings& settings) {
-  const std::string name = PickDataFile(console, ".vrg");
-  const std::filesystem::path path = console.data_directory() / PathFromUtf8(name);
-  std::error_code error;
+  const std::optional<std::string> name = PickDataFile(console, ".vrg");
   // A file that exists but cannot be read, or is far too large to be one, is as useless to the
   // user as a missing one.
   std::optional<std::string> bytes;
-  if (name != "?" && std::filesystem::is_regular_file(path, error)) {
-    bytes = ReadWholeFile(path, kMaxSettingsFileSize);
+  if (name) {
+    const std::filesystem::path path = console.data_directory() / PathFromUtf8(*name);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+      bytes = ReadWholeFile(path, kMaxSettingsFileSize);
+    }
   }
   if (!bytes) {
     console.WriteLine("File  not found");

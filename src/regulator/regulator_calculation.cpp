@@ -1,25 +1,23 @@
 #include "quantity/read_quantity.h"
+#include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 #include "regulator/voltage_regulator.h"
 
 void RunRegulatorCalculation(Console& console, TRegulatorSettings settings) {
   if (settings.dvMin == 0) {
-    const bool blank = ReadQuantity(
-        console, "Enter Differnetial Min(or just press enter for no differnetial voltage)",
-        settings.dvMin);
-    if (!blank) ReadQuantity(console, "Enter Differnetial Voltage Max", settings.dvMax);
+    settings.dvMin = ReadQuantity(
+        console, "Enter Differnetial Min(or just press enter for no differnetial voltage)");
+    if (settings.dvMin != 0)
+      settings.dvMax = ReadQuantity(console, "Enter Differnetial Voltage Max");
   }
   Quantity vin = 0;
-  if (settings.dvMin * settings.dvMax > 0) ReadQuantity(console, "Voltage In", vin);
-  if (settings.Vref == 0) ReadQuantity(console, "Voltage Reference", settings.Vref);
+  if (settings.dvMin * settings.dvMax > 0) vin = ReadQuantity(console, "Voltage In");
+  if (settings.Vref == 0) settings.Vref = ReadQuantity(console, "Voltage Reference");
 
-  Quantity r1 = 0;
-  Quantity vout = 0;
-  Quantity r2 = 0;
-  ReadQuantity(console, "R1", r1);
+  const Quantity r1 = ReadQuantity(console, "R1");
   console.WriteLine("Leave one answer blank");
-  ReadQuantity(console, "Voltage Out", vout);
-  ReadQuantity(console, "R2", r2);
+  Quantity vout = ReadQuantity(console, "Voltage Out");
+  const Quantity r2 = ReadQuantity(console, "R2");
 
   // The computed R2 is only shown: the output voltage below still sees the blank one.
   if (r2 == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,17 @@ struct TRegulatorSettings {
   Quantity dvMax = 0;  ///< largest input-output difference the regulator allows
 };
 
-/// The built-in constants of the LM317, chosen with the answer y.
-inline constexpr TRegulatorSettings kRegulatorPresets{ExactQuantity(5, -2), 3, 40};
+/// The built-in constants of the LM317, chosen with the answer y: Vref 1.25 V, dvMin 3 V and
+/// dvMax 40 V.
+inline constexpr TRegulatorSettings kRegulatorPresets{TimesTwoToThe(5, -2), 3, 40};
 
 /// Marks a value that a settings file lacks or that does not convert.
 inline constexpr Quantity kMissingSetting = -1;
+
+/// The largest settings file that is read. A real one is a handful of short lines, well under a
+/// kilobyte; a thousand times that leaves room for any comments, while a mistaken pick (a disk
+/// image, a log of gigabytes) is refused at once instead of filling the memory.
+inline constexpr std::uintmax_t kMaxSettingsFileSize = 1 << 20;
 
 /// The three values of a settings file, from its bytes as read from disk. For each of the keys
 /// Vref, dvMin and dvMax (any letter case) the first line that starts with the key directly

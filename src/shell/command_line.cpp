@@ -9,7 +9,7 @@ int SelectCommand(const TCommandList& commands, std::string_view line) {
   int selected = -1;
   for (size_t p = 0; p < commands.size(); ++p) {
     const Quantity score = MatchPercent(line, commands[p].word);
-    if (!(commands[p].command.percentage > score)) selected = static_cast<int>(p);
+    if (!(commands[p].command.threshold > score)) selected = static_cast<int>(p);
   }
   return selected;
 }
@@ -18,7 +18,7 @@ namespace {
 
 bool ReadAndRun(Console& console) {
   std::string line;
-  if (!console.ReadLine(kCommandPrompt, line)) return false;
+  if (!console.ReadLine(kCommandPrompt, line, ReadKind::kCommand)) return false;
   if (EqualsIgnoringCase(Trim(line), "exit")) return false;
 
   const TCommandList& commands = Commands();

@@ -59,7 +59,7 @@ TEST(AdcConverter, ConvertsAVoltageToItsCodeWhenTheCodeIsLeftBlank) {
   }
 }
 
-TEST(AdcConverter, ReadsTheVoltageWithTheLocaleDecimalSeparator) {
+TEST(AdcConverter, ReadsTheVoltageWithTheConsoleDecimalSeparator) {
   EXPECT_EQ(RunDialogue("adc\n5\n8\n\n2,5\n", NumberSettings{',', '.', ':'}),
             CodeOut("Analog Value: 127\n"));
 }

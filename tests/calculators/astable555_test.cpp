@@ -43,7 +43,7 @@ TEST(Astable555, ZeroPeriodReportsTheDivisionAndStillPrintsAllThreeLines) {
   }
 }
 
-TEST(Astable555, UsesTheLocaleDecimalSeparator) {
+TEST(Astable555, UsesTheConsoleDecimalSeparator) {
   EXPECT_EQ(RunDialogue("astable\n1k\n10k\n10u\n", NumberSettings{',', '.', ':'}),
             std::string(kPrompts) + "Frequency:6,870 \nHigh Time:76,246m\nLow Time:69,315m\n");
 }

@@ -38,7 +38,7 @@ TEST(BatteryDuration, PrintsWholeDaysAndTheTimeOfDay) {
   }
 }
 
-TEST(BatteryDuration, WritesTheLocaleTimeSeparator) {
+TEST(BatteryDuration, WritesTheConsoleTimeSeparator) {
   EXPECT_EQ(RunDialogue("amphours\n100\n3\n", NumberSettings{',', '.', '.'}),
             Lasts("1 days, 09.20.00"));
 }

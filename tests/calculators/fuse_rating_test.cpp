@@ -67,7 +67,7 @@ TEST(FuseRating, RefusesAZeroVoltage) {
   }
 }
 
-TEST(FuseRating, WritesTheLocaleDecimalSeparator) {
+TEST(FuseRating, WritesTheConsoleDecimalSeparator) {
   const NumberSettings comma{',', '.', ':'};
   EXPECT_EQ(RunDialogue("fuse\n12\n1,8\n", comma), Rated("2,5"));
   EXPECT_EQ(RunDialogue("fuse\n12\n0,1\n", comma), Rated("0,3"));

@@ -33,7 +33,7 @@ TEST(LedResistor, CurrentThatIsNotAPlainNumberDividesByZero) {
   const std::string divide_by_zero =
       std::string(kPrompts) + " Divide by 0 error\nResistance:.000p\nPower:.000p\n";
   // A prefix letter, an empty line, a tab (only blanks are skipped), a zero and a comma number
-  // under a point locale all leave the current at 0.
+  // with a point as decimal separator all leave the current at 0.
   for (const char* input : {"led\n5\n2\n20m\n", "led\n5\n2\n\n", "led\n5\n2\n\t20\n",
                             "led\n5\n2\n0\n", "led\n5\n2\n20,5\n"}) {
     SCOPED_TRACE(input);
@@ -41,7 +41,7 @@ TEST(LedResistor, CurrentThatIsNotAPlainNumberDividesByZero) {
   }
 }
 
-TEST(LedResistor, ReadsTheCurrentWithTheLocaleDecimalSeparator) {
+TEST(LedResistor, ReadsTheCurrentWithTheConsoleDecimalSeparator) {
   EXPECT_EQ(RunDialogue("led\n5\n2\n7,5\n", NumberSettings{',', '.', ':'}),
             std::string(kPrompts) + "Resistance:400,000 \nPower:22,500m\n");
 }

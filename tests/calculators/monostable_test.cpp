@@ -105,7 +105,7 @@ TEST(Monostable, ShowsNoClockForPeriodsOfTwoToTheThirtyTwoDaysOrMore) {
   }
 }
 
-TEST(Monostable, UsesTheLocaleSeparators) {
+TEST(Monostable, UsesTheConsoleSeparators) {
   EXPECT_EQ(RunDialogue("mono\n1,1\n\n1M\n100m\n", NumberSettings{',', '.', '.'}),
             Transcript("Duration: 06.33.20\nTime Period:110,000k\n"));
   EXPECT_EQ(RunDialogue("mono\n1.1\n", NumberSettings{',', '.', ':'}),

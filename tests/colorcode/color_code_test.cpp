@@ -116,7 +116,7 @@ TEST(ResistorColorCode, AcceptsACrLfLineEnd) {
   EXPECT_EQ(Decode("472A\r"), std::string(kHead) + "Resistance:4.700k\nTolerance: 5%\n");
 }
 
-TEST(ResistorColorCode, UsesTheLocaleDecimalSeparator) {
+TEST(ResistorColorCode, UsesTheConsoleDecimalSeparator) {
   const NumberSettings comma{',', '.', ':'};
   EXPECT_EQ(Decode("1006", comma), std::string(kHead) + "Resistance:10,000 \nTolerance: 0,25%\n");
   EXPECT_EQ(Decode("56976", comma), std::string(kHead) + "Resistance:5,690G\nTolerance: 0,25%\n");

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <string>
 
-#include "regulator/test_directory.h"
 #include "support/child_process.h"
+#include "support/test_directory.h"
 
 namespace {
 

@@ -68,7 +68,7 @@ TEST(ParseDecimal, KeepsTheSignOfZero) {
   EXPECT_TRUE(SignBit(value));
 }
 
-TEST(ParseDecimal, ReadsTheDecimalSeparatorOfTheLocaleOnly) {
+TEST(ParseDecimal, ReadsOnlyTheGivenDecimalSeparator) {
   Quantity value = 0;
   EXPECT_TRUE(ParseDecimal("1,5", ',', value));
   EXPECT_EQ(value, 1.5L);

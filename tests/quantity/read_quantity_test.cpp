@@ -9,7 +9,6 @@ namespace {
 
 struct Reading {
   Quantity value;
-  bool blank;
   std::string written;
 };
 
@@ -17,8 +16,8 @@ Reading Read(const std::string& input, NumberSettings numbers = {}) {
   std::istringstream in(input);
   std::ostringstream out;
   Console console(in, out, numbers);
-  Reading reading{-99, false, {}};
-  reading.blank = ReadQuantity(console, "Enter Voltage", reading.value);
+  Reading reading{-99, {}};
+  reading.value = ReadQuantity(console, "Enter Voltage");
   reading.written = out.str();
   return reading;
 }
@@ -60,7 +59,6 @@ TEST(ReadQuantity, ScalesByThePrefixLetter) {
     SCOPED_TRACE(c.line);
     const Reading reading = Read(std::string(c.line) + "\n");
     EXPECT_EQ(reading.value, c.value);
-    EXPECT_FALSE(reading.blank);
   }
 }
 
@@ -71,19 +69,14 @@ TEST(ReadQuantity, ReadsTextThatDoesNotConvertAsBlank) {
     SCOPED_TRACE(line);
     const Reading reading = Read(std::string(line) + "\n");
     EXPECT_EQ(reading.value, 0);
-    EXPECT_TRUE(reading.blank);
   }
 }
 
 TEST(ReadQuantity, AcceptsCarriageReturnLineEnds) { EXPECT_EQ(Read("10k\r\n").value, 10000); }
 
-TEST(ReadQuantity, ReadsBlankAtTheEndOfInput) {
-  const Reading reading = Read("");
-  EXPECT_EQ(reading.value, 0);
-  EXPECT_TRUE(reading.blank);
-}
+TEST(ReadQuantity, ReadsBlankAtTheEndOfInput) { EXPECT_EQ(Read("").value, 0); }
 
-TEST(ReadQuantity, UsesTheDecimalSeparatorOfTheLocale) {
+TEST(ReadQuantity, UsesTheConsoleDecimalSeparator) {
   const NumberSettings comma{',', '.', ':'};
   EXPECT_EQ(Read("1,5k\n", comma).value, 1500);
   EXPECT_EQ(Read("1.5k\n", comma).value, 0);

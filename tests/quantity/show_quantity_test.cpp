@@ -22,9 +22,7 @@ Quantity Read(const std::string& text) {
   std::istringstream in(text + "\n");
   std::ostringstream out;
   Console console(in, out);
-  Quantity value = -1;
-  ReadQuantity(console, "Q", value);
-  return value;
+  return ReadQuantity(console, "Q");
 }
 
 TEST(ShowQuantity, WritesEveryRowOfTheDisplayTable) {
@@ -72,7 +70,7 @@ TEST(ShowQuantity, WritesEveryRowOfTheDisplayTable) {
 
 namespace {
 
-TEST(ShowQuantity, UsesTheSeparatorsOfTheLocale) {
+TEST(ShowQuantity, UsesTheConsoleSeparators) {
   EXPECT_EQ(Shown(1234.5e12L, {',', '.', ':'}), "X:1.234,500T\n");
   EXPECT_EQ(Shown(-5, {',', '.', ':'}), "X:-5.000.000.000.000,000p\n");
   EXPECT_EQ(Shown(1234.5e12L, {'.', '\0', ':'}), "X:1234.500T\n");
@@ -86,28 +84,6 @@ TEST(ShowQuantity, WritesThePrefixLetterOfEachPower) {
   EXPECT_EQ(DisplayPrefixExponent(PowerOfTen(-9) * (1 - 0x1p-63L)), -12);
   EXPECT_EQ(DisplayPrefixExponent(1e40L), 12);
   EXPECT_EQ(Shown(1e40L), "X:1E28T\n");
-}
-
-TEST(SafeDivide, ReportsADivisionByZeroAndYieldsZero) {
-  const struct {
-    Quantity dividend;
-    Quantity divisor;
-    Quantity result;
-    const char* written;
-  } cases[] = {
-      {1, 0, 0, " Divide by 0 error\n"},
-      {0, 0, 0, " Divide by 0 error\n"},
-      {1, -0.0L, 0, " Divide by 0 error\n"},
-      {0, 5, 0, ""},
-      {6, -3, -2, ""},
-  };
-  for (const auto& c : cases) {
-    std::istringstream in;
-    std::ostringstream out;
-    Console console(in, out);
-    EXPECT_EQ(SafeDivide(console, c.dividend, c.divisor), c.result);
-    EXPECT_EQ(out.str(), c.written);
-  }
 }
 
 TEST(ShowQuantity, WritesAnOverflowedResultWithoutAPrefix) {

@@ -1,5 +1,7 @@
 // The data directory as users may leave it: missing, replaced by a file, holding huge or odd
 // entries. Every case gives a defined answer, and a session never changes what lies there.
+#include "regulator/data_directory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,9 +14,10 @@
 #include <tuple>
 
 #include "regulator/regulator_texts.h"
-#include "regulator/test_directory.h"
+#include "regulator/settings_file.h"
 #include "regulator/voltage_regulator.h"
 #include "support/session.h"
+#include "support/test_directory.h"
 
 namespace {
 
@@ -109,6 +112,43 @@ TEST(DataDirectory, ASessionLeavesEveryEntryAsItWas) {
   session += "vreg\ny\n12\n240\n5\n\nvreg\nf\n-1\nhelp\nohmslaw\n12\n20m\n";
   RunSessionText(session + "exit\n", {}, data.path());
   EXPECT_EQ(Take(data.path()), before);
+}
+
+TEST(ReadWholeFile, ReportsAReadErrorAndKeepsEveryByte) {
+  TestDirectory data;
+  // A directory opens but does not read: the read error the user's file could also meet.
+  EXPECT_FALSE(ReadWholeFile(data.path(), kMaxSettingsFileSize).has_value());
+  EXPECT_FALSE(ReadWholeFile(data.path() / "absent", kMaxSettingsFileSize).has_value());
+
+  std::string bytes;
+  for (int i = 0; i < 10000; ++i) bytes += static_cast<char>(i % 256);
+  data.WriteFile("big.vrg", bytes);
+  EXPECT_EQ(ReadWholeFile(data.path() / "big.vrg", kMaxSettingsFileSize), bytes);
+  data.WriteFile("empty.vrg", "");
+  EXPECT_EQ(ReadWholeFile(data.path() / "empty.vrg", 0), "");
+}
+
+TEST(ReadWholeFile, RefusesAFileLargerThanItsLimit) {
+  TestDirectory data;
+  const std::string bytes(10000, 'x');
+  data.WriteFile("big.vrg", bytes);
+  // The read buffer is 4096 bytes: the limits fall inside a block, at its end and past the file.
+  for (std::uintmax_t limit : {10000u, 10001u, 1u << 20}) {
+    EXPECT_EQ(ReadWholeFile(data.path() / "big.vrg", limit), bytes) << limit;
+  }
+  for (std::uintmax_t limit : {0u, 4095u, 4096u, 9999u}) {
+    EXPECT_FALSE(ReadWholeFile(data.path() / "big.vrg", limit).has_value()) << limit;
+  }
+}
+
+TEST(CreateDataDirectory, CreatesTheDirectoryAndIgnoresFailure) {
+  const TestDirectory directory;
+  const std::filesystem::path base = directory.path() / "tarvex.dir";
+  CreateDataDirectory(base);
+  EXPECT_TRUE(std::filesystem::is_directory(base));
+  CreateDataDirectory(base);  // exists already
+  CreateDataDirectory(base / "missing" / "deeper");
+  EXPECT_FALSE(std::filesystem::exists(base / "missing"));
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "regulator/data_directory.h"
 #include "regulator/regulator_texts.h"
-#include "regulator/test_directory.h"
 #include "regulator/voltage_regulator.h"
 #include "support/session.h"
+#include "support/test_directory.h"
 
 namespace {
 
@@ -152,33 +153,6 @@ TEST(LoadSettingsFile, AReadErrorIsNotFound) {
   TestDirectory data;
   if (!TryCreateSymlink(memory, data.path() / "lm317.vrg")) GTEST_SKIP() << "no symbolic links";
   EXPECT_EQ(RunDialogue("vreg\nf\n0\n", {}, data.path()), Picked(kNotFound));
-}
-
-TEST(ReadWholeFile, ReportsAReadErrorAndKeepsEveryByte) {
-  TestDirectory data;
-  // A directory opens but does not read: the read error the user's file could also meet.
-  EXPECT_FALSE(ReadWholeFile(data.path(), kMaxSettingsFileSize).has_value());
-  EXPECT_FALSE(ReadWholeFile(data.path() / "absent", kMaxSettingsFileSize).has_value());
-
-  std::string bytes;
-  for (int i = 0; i < 10000; ++i) bytes += static_cast<char>(i % 256);
-  data.WriteFile("big.vrg", bytes);
-  EXPECT_EQ(ReadWholeFile(data.path() / "big.vrg", kMaxSettingsFileSize), bytes);
-  data.WriteFile("empty.vrg", "");
-  EXPECT_EQ(ReadWholeFile(data.path() / "empty.vrg", 0), "");
-}
-
-TEST(ReadWholeFile, RefusesAFileLargerThanItsLimit) {
-  TestDirectory data;
-  const std::string bytes(10000, 'x');
-  data.WriteFile("big.vrg", bytes);
-  // The read buffer is 4096 bytes: the limits fall inside a block, at its end and past the file.
-  for (std::uintmax_t limit : {10000u, 10001u, 1u << 20}) {
-    EXPECT_EQ(ReadWholeFile(data.path() / "big.vrg", limit), bytes) << limit;
-  }
-  for (std::uintmax_t limit : {0u, 4095u, 4096u, 9999u}) {
-    EXPECT_FALSE(ReadWholeFile(data.path() / "big.vrg", limit).has_value()) << limit;
-  }
 }
 
 TEST(VoltageRegulator, LeavesTheDataDirectoryAsItWas) {

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "regulator/regulator_texts.h"
-#include "regulator/test_directory.h"
 #include "regulator/voltage_regulator.h"
+#include "support/test_directory.h"
 
 namespace {
 
 struct Picked {
-  std::string name;
+  std::optional<std::string> name;
   std::string transcript;
   std::string rest;  ///< what the input still holds after the pick
 };
@@ -43,7 +44,7 @@ std::vector<std::string> InListingOrder(const std::filesystem::path& directory,
 TEST(PickDataFile, WithoutAMatchWritesOnlyTheHeading) {
   TestDirectory empty;
   EXPECT_EQ(Pick(empty.path(), "0\n").transcript, kPickHeading);
-  EXPECT_EQ(Pick(empty.path(), "0\n").name, "?");
+  EXPECT_EQ(Pick(empty.path(), "0\n").name, std::nullopt);
 
   TestDirectory others;
   others.WriteFile("lm317.VRG", "");
@@ -51,12 +52,12 @@ TEST(PickDataFile, WithoutAMatchWritesOnlyTheHeading) {
   others.WriteFile("vrg", "");
   const Picked picked = Pick(others.path(), "0\n");
   EXPECT_EQ(picked.transcript, kPickHeading);
-  EXPECT_EQ(picked.name, "?");
+  EXPECT_EQ(picked.name, std::nullopt);
   EXPECT_EQ(picked.rest, "0\n");  // no number is read
 
   const Picked missing = Pick(others.path() / "no such directory", "0\n");
   EXPECT_EQ(missing.transcript, kPickHeading);
-  EXPECT_EQ(missing.name, "?");
+  EXPECT_EQ(missing.name, std::nullopt);
 }
 
 TEST(PickDataFile, ListsOneEntryAndReturnsItsName) {
@@ -103,7 +104,7 @@ TEST(PickDataFile, ReadsTheFirstWordAfterBlankLines) {
 
   const struct {
     const char* input;
-    std::string expected;
+    std::optional<std::string> expected;
     const char* rest;
   } cases[] = {
       {"1\n", names[1], ""},
@@ -115,21 +116,21 @@ TEST(PickDataFile, ReadsTheFirstWordAfterBlankLines) {
       {"01\n", names[1], ""},
       {"1", names[1], ""},
       // Cancel, and every answer that names no position of the list.
-      {"-1\n", "?", ""},
-      {"2\n", "?", ""},
-      {"-2\n", "?", ""},
-      {"99999999999999999999999999\n", "?", ""},
-      {"-99999999999999999999999999\n", "?", ""},
-      {"one\nnext\n", "?", "next\n"},
-      {"1x\n", "?", ""},
-      {"1.0\n", "?", ""},
-      {"+\n", "?", ""},
-      {"+-1\n", "?", ""},
-      {"--0\n", "?", ""},
-      {"0x1\n", "?", ""},
+      {"-1\n", std::nullopt, ""},
+      {"2\n", std::nullopt, ""},
+      {"-2\n", std::nullopt, ""},
+      {"99999999999999999999999999\n", std::nullopt, ""},
+      {"-99999999999999999999999999\n", std::nullopt, ""},
+      {"one\nnext\n", std::nullopt, "next\n"},
+      {"1x\n", std::nullopt, ""},
+      {"1.0\n", std::nullopt, ""},
+      {"+\n", std::nullopt, ""},
+      {"+-1\n", std::nullopt, ""},
+      {"--0\n", std::nullopt, ""},
+      {"0x1\n", std::nullopt, ""},
       // End of input cancels rather than waiting for a number.
-      {"", "?", ""},
-      {"\n  \n", "?", ""},
+      {"", std::nullopt, ""},
+      {"\n  \n", std::nullopt, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);

@@ -46,4 +46,21 @@ TEST(RunCommandLine, TheEndOfTheSourceEndsTheSession) {
   EXPECT_EQ(source.prompts, (std::vector<std::string>{"Tarvex>", "Tarvex>"}));
 }
 
+TEST(RunCommandLine, SaysWhichReadsAreCommandLines) {
+  // The source gives Ctrl-D its meaning by the kind: only the command prompt's read is a command
+  // line, every question of a dialogue is an answer.
+  ScriptedSource source({{ReadStatus::kLine, "ohmslaw"},
+                         {ReadStatus::kLine, ""},
+                         {ReadStatus::kLine, "20m"},
+                         {ReadStatus::kLine, "600"},
+                         {ReadStatus::kLine, "vreg"},
+                         {ReadStatus::kLine, "x"},
+                         {ReadStatus::kLine, "exit"}});
+  RunWith(source);
+  const std::vector<ReadKind> expected = {ReadKind::kCommand, ReadKind::kAnswer,  ReadKind::kAnswer,
+                                          ReadKind::kAnswer,  ReadKind::kCommand, ReadKind::kAnswer,
+                                          ReadKind::kCommand};
+  EXPECT_EQ(source.kinds, expected);
+}
+
 }  // namespace

@@ -33,15 +33,4 @@ TEST(Commands, SharesTheCombinationHandlers) {
   EXPECT_EQ(proc_of("exit"), nullptr);
 }
 
-TEST(AddCommand, KeepsTheListSorted) {
-  TCommandList commands;
-  AddCommand(commands, "vd", {nullptr, "", 100});
-  AddCommand(commands, "adc", {nullptr, "", 100});
-  AddCommand(commands, "mono", {nullptr, "", 100});
-  ASSERT_EQ(commands.size(), 3u);
-  EXPECT_EQ(commands[0].word, "adc");
-  EXPECT_EQ(commands[1].word, "mono");
-  EXPECT_EQ(commands[2].word, "vd");
-}
-
 }  // namespace

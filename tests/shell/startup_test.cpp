@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "regulator/test_directory.h"
 #include "support/session.h"
 
 namespace {
@@ -49,20 +48,6 @@ TEST(RunSession, EndsAtTheEndOfInput) {
   EXPECT_EQ(RunSessionText("ad\n"), kBanner + prompt + "Bad command\n" + prompt);
   // A last line without its line end still counts.
   EXPECT_EQ(RunSessionText("ad"), kBanner + prompt + "Bad command\n" + prompt);
-}
-
-TEST(CreateDataDirectory, CreatesTheDirectoryAndIgnoresFailure) {
-  const TestDirectory directory;
-  const std::filesystem::path base = directory.path() / "tarvex.dir";
-  std::istringstream in;
-  std::ostringstream out;
-  Console fresh(in, out, {}, base);
-  CreateDataDirectory(fresh);
-  EXPECT_TRUE(std::filesystem::is_directory(base));
-  CreateDataDirectory(fresh);  // exists already
-  Console impossible(in, out, {}, base / "missing" / "deeper");
-  CreateDataDirectory(impossible);
-  EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

@@ -104,6 +104,12 @@ wait_until "the line did not come back under the list" last_line_is "Tarvex>v"
 tmx send-keys -t edit C-c
 wait_until "Ctrl-C did not give a fresh prompt after the list" last_line_is "Tarvex>"
 
+# Ctrl-D on a line that is not empty deletes the character under the cursor.
+tmx send-keys -t edit helpx Left C-d
+wait_until "Ctrl-D did not delete the character under the cursor" last_line_is "Tarvex>help"
+tmx send-keys -t edit C-c
+wait_until "Ctrl-C did not give a fresh prompt after the deletion" last_line_is "Tarvex>"
+
 # Inside a dialogue, Ctrl-C returns to the command prompt and Ctrl-D answers blank.
 if printf 'ohmslaw\n' | (cd "$work" && "${program[@]}") | grep -qF "Enter Voltage:"; then
   tmx send-keys -t edit ohmslaw Enter
@@ -129,9 +135,11 @@ else
   echo "NOTE: ohmslaw asks nothing in this build; the keys inside a dialogue were not tried"
 fi
 
-# Ctrl-D on an empty command line ends the program like EXIT.
+# Ctrl-D on an empty command line ends the program like EXIT, and leaves no mark after the
+# prompt.
 tmx send-keys -t edit C-d
 wait_until "Ctrl-D did not end the program with status 0" ended_with_status_0
+screen | grep -qF -- "^D" && fail "Ctrl-D left ^D on the screen"
 
 # --- Not a terminal on one side: exactly the output of a piped run.
 script=$'hxlp\nohmslaw\n12\n20m\nvd\n12\n\n10k\n10k\nexit\n'

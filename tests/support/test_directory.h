@@ -2,12 +2,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "regulator/file_name.h"
+
+/// The bytes of a file; empty when it cannot be read.
+inline std::string FileContents(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
 
 /// Makes a symbolic link where the system lets this user: Windows asks for a privilege, Wine
 /// makes none. Tests check what links add only where they can be made.

@@ -1,10 +1,8 @@
-#include "regulator/file_name.h"
-
 #include "console/utf16.h"
+#include "regulator/file_name.h"
 
 // Windows names files in UTF-16 (std::filesystem::path holds wchar_t there); the narrow
 // conversions of std::filesystem would go through the ANSI code page and lose characters.
-#ifdef _WIN32
 
 std::string Utf8FileName(const std::filesystem::path& name) {
   const std::wstring& wide = name.native();
@@ -15,11 +13,3 @@ std::filesystem::path PathFromUtf8(std::string_view name) {
   const std::u16string units = ToUtf16(name);
   return std::filesystem::path(std::wstring(units.begin(), units.end()));
 }
-
-#else
-
-std::string Utf8FileName(const std::filesystem::path& name) { return name.native(); }
-
-std::filesystem::path PathFromUtf8(std::string_view name) { return std::filesystem::path(name); }
-
-#endif
