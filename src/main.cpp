@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <istream>
@@ -42,5 +43,11 @@ int main() {
   } catch (...) {
     failure = std::current_exception();
   }
-  return ExitStatus(failure, out, std::cerr);
+  const int status = ExitStatus(failure, out, std::cerr);
+#ifdef __EMSCRIPTEN__
+  // In the web page main goes on after each line the page hands over, and what it returns then
+  // reaches no one: exit() ends the program there, and the page learns its status.
+  std::exit(status);
+#endif
+  return status;
 }

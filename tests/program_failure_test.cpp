@@ -70,8 +70,8 @@ TEST_F(ProgramFailure, SaysSoWhenTheOutputCannotBeWritten) {
   };
 #ifndef TARVEX_TESTS_UNDER_NODE
   // Node puts /dev/null in place of a closed standard descriptor before a program starts.
-  cases.push_back({"tarvex < input >&-",
-                   "tarvex: cannot write output: " + Reason(std::errc::bad_file_descriptor) + "\n"});
+  cases.push_back({"tarvex < input >&-", "tarvex: cannot write output: " +
+                                             Reason(std::errc::bad_file_descriptor) + "\n"});
 #endif
   for (const auto& c : cases) {
     SCOPED_TRACE(c.plumbing);

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 #include "console/line_editor.h"
 
@@ -41,8 +41,7 @@ constexpr int kInterrupted = -2;
 /// command words itself.
 class PageLineSource final : public LineSource {
  public:
-  PageLineSource(std::string command_prompt, const std::vector<std::string>& words)
-      : command_prompt_(std::move(command_prompt)) {
+  explicit PageLineSource(const std::vector<std::string>& words) {
     bool first = true;
     for (const std::string& word : words) {
       GivePageWord(word.data(), word.size(), first);
@@ -50,8 +49,8 @@ class PageLineSource final : public LineSource {
     }
   }
 
-  ReadStatus ReadLine(std::string_view prompt, std::string& line) override {
-    const int answer = AwaitPageLine(prompt.data(), prompt.size(), prompt == command_prompt_);
+  ReadStatus ReadLine(std::string_view prompt, std::string& line, ReadKind kind) override {
+    const int answer = AwaitPageLine(prompt.data(), prompt.size(), kind == ReadKind::kCommand);
     if (answer == kEnd) return ReadStatus::kEnd;
     if (answer == kInterrupted) return ReadStatus::kInterrupted;
     // The terminating NUL that stringToUTF8 writes needs one more byte.
@@ -60,14 +59,10 @@ class PageLineSource final : public LineSource {
     line.resize(static_cast<std::size_t>(answer));
     return ReadStatus::kLine;
   }
-
- private:
-  std::string command_prompt_;
 };
 
 }  // namespace
 
-std::unique_ptr<LineSource> OpenLineEditor(std::string command_prompt,
-                                           std::vector<std::string> words) {
-  return std::make_unique<PageLineSource>(std::move(command_prompt), words);
+std::unique_ptr<LineSource> OpenLineEditor(std::vector<std::string> words) {
+  return std::make_unique<PageLineSource>(words);
 }

@@ -1,6 +1,7 @@
 #include "regulator/data_directory.h"
 
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -27,16 +28,18 @@ std::vector<std::string> ListEntriesEndingWith(const std::filesystem::path& dire
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
                                          std::uintmax_t max_size) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  // The C library's streams, because they tell a read error from the end of the file on every
+  // platform: libc++'s file streams (macOS, WebAssembly) take a failed read for the end.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenForReading(path), std::fclose);
+  if (!file) return std::nullopt;
   std::string bytes;
   char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.append(buffer, static_cast<size_t>(in.gcount()));
+  std::size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    bytes.append(buffer, count);
     // The size on disk is not trusted: a file may grow while it is read.
     if (bytes.size() > max_size) return std::nullopt;
   }
-  // The loop ends at end of file (eof) or on a read error (bad).
-  if (in.bad() || !in.eof()) return std::nullopt;
+  if (std::ferror(file.get())) return std::nullopt;
   return bytes;
 }

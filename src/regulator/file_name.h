@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,3 +11,7 @@ std::string Utf8FileName(const std::filesystem::path& name);
 
 /// The path of a UTF-8 name: the same bytes on POSIX, the UTF-16 name on Windows.
 std::filesystem::path PathFromUtf8(std::string_view name);
+
+/// Opens a file for reading bytes, as the C library does (null when it cannot), by its full name
+/// on every system: through the UTF-16 name on Windows.
+std::FILE* OpenForReading(const std::filesystem::path& path);

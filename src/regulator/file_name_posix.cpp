@@ -5,3 +5,7 @@
 std::string Utf8FileName(const std::filesystem::path& name) { return name.native(); }
 
 std::filesystem::path PathFromUtf8(std::string_view name) { return std::filesystem::path(name); }
+
+std::FILE* OpenForReading(const std::filesystem::path& path) {
+  return std::fopen(path.c_str(), "rb");
+}

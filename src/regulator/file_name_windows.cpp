@@ -13,3 +13,7 @@ std::filesystem::path PathFromUtf8(std::string_view name) {
   const std::u16string units = ToUtf16(name);
   return std::filesystem::path(std::wstring(units.begin(), units.end()));
 }
+
+std::FILE* OpenForReading(const std::filesystem::path& path) {
+  return _wfopen(path.c_str(), L"rb");
+}

@@ -19,9 +19,9 @@ struct ChildProcess::Handles {
 
 namespace {
 
-// Runs the program (Node, its options and the script: a list of words ending in null) in `directory` on the input file or text given, to the output file or into
-// Module.childOutput; its standard error goes to stderr.txt. Returns its exit status, -1 when a
-// signal ended it.
+// Runs the program (Node, its options and the script: a list of words ending in null) in
+// `directory` on the input file or text given, to the output file or into Module.childOutput; its
+// standard error goes to stderr.txt. Returns its exit status, -1 when a signal ended it.
 // clang-format off
 EM_JS(int, RunProgramToEnd, (const char* const* command, const char* directory,
                              const char* input_file, const char* input, std::size_t input_size,
@@ -90,8 +90,8 @@ void ChildProcess::CloseInput() {
   if (handles_->status) return;
   const std::string& input = handles_->input;
   handles_->status =
-      RunProgramToEnd(kProgramCommand, handles_->directory.c_str(), handles_->input_file.c_str(), input.data(),
-                      input.size(), handles_->output_file.c_str());
+      RunProgramToEnd(kProgramCommand, handles_->directory.c_str(), handles_->input_file.c_str(),
+                      input.data(), input.size(), handles_->output_file.c_str());
   handles_->output.resize(ChildOutputSize());
   TakeChildOutput(handles_->output.data());
 }
