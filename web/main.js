@@ -1,0 +1,48 @@
+// The page: runs the WebAssembly program in the terminal, one session after another, with the
+// data directory from the browser's storage.
+
+import createTarvex from './tarvex_web.js';
+import { TarvexTerminal } from './terminal.js';
+import { DataDirectory } from './storage.js';
+import { registerServiceWorker } from './offline.js';
+
+const terminal = new TarvexTerminal(document.getElementById('terminal'));
+const dataDirectory = new DataDirectory(document.getElementById('files'));
+registerServiceWorker(document.getElementById('update'));
+// For the browser's console and the page's tests.
+globalThis.tarvex = { terminal: terminal.xterm };
+
+// The program is compiled once; each session is a fresh instance of it.
+const wasmUrl = new URL('tarvex_web.wasm', import.meta.url);
+const compiled = WebAssembly.compileStreaming(fetch(wasmUrl)).catch(() =>
+  // A host that does not serve .wasm as application/wasm: compile from the bytes.
+  fetch(wasmUrl).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)),
+);
+
+function fail(error) {
+  terminal.write(`\nTarvex could not start: ${error?.message ?? error}\n`);
+}
+
+function runSession() {
+  const decoder = new TextDecoder();
+  createTarvex({
+    tarvexWrite: (bytes) => terminal.write(decoder.decode(bytes, { stream: true })),
+    tarvexReadLine: (prompt, atCommandPrompt) => terminal.readLine(prompt, atCommandPrompt),
+    tarvexSetWords: (words) => terminal.setWords(words),
+    onExit: (status) => {
+      terminal.write(decoder.decode());
+      terminal.sessionEnded(status).then(runSession);
+    },
+    print: (line) => terminal.write(`${line}\n`),
+    printErr: (line) => terminal.write(`${line}\n`),
+    preRun: [(module) => dataDirectory.mount(module)],
+    instantiateWasm: (imports, receiveInstance) => {
+      compiled
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
+        .catch(fail);
+      return {};
+    },
+  }).catch(fail);
+}
+
+runSession();
