@@ -27,7 +27,11 @@ function runSession() {
   const decoder = new TextDecoder();
   createTarvex({
     tarvexWrite: (bytes) => terminal.write(decoder.decode(bytes, { stream: true })),
-    tarvexReadLine: (prompt, atCommandPrompt) => terminal.readLine(prompt, atCommandPrompt),
+    tarvexReadLine: (prompt, atCommandPrompt) => {
+      // The first prompt: the page is ready for keys (bench/web_load.mjs reads the mark).
+      if (performance.getEntriesByName('tarvex-interactive').length === 0) performance.mark('tarvex-interactive');
+      return terminal.readLine(prompt, atCommandPrompt);
+    },
     tarvexSetWords: (words) => terminal.setWords(words),
     onExit: (status) => {
       terminal.write(decoder.decode());
