@@ -19,6 +19,14 @@ const compiled = WebAssembly.compileStreaming(fetch(wasmUrl)).catch(() =>
   fetch(wasmUrl).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)),
 );
 
+// The runtime ends a program by throwing its exit status out of the last read's callback: that is
+// its normal end, which onExit reports, not an error.
+for (const kind of ['error', 'unhandledrejection']) {
+  addEventListener(kind, (event) => {
+    if ((event.error ?? event.reason)?.name === 'ExitStatus') event.preventDefault();
+  });
+}
+
 function fail(error) {
   terminal.write(`\nTarvex could not start: ${error?.message ?? error}\n`);
 }

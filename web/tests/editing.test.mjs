@@ -135,3 +135,26 @@ test('after exit, or Ctrl-D at the command prompt, Enter starts a new session', 
   const shows = `${kBanner}Tarvex>exit\n${kEnded}\n${kBanner}Tarvex>\n${kEnded}\n${kBanner}Tarvex>exit\n${kEnded}`;
   assert.equal(await waitForScreen(page, shows), shows);
 });
+
+test('the terminal fits a phone\'s width, and follows the window\'s size with the line being typed', async () => {
+  const wide = page.viewportSize();
+  await page.setViewportSize({ width: 360, height: 640 });
+  await page.reload();
+  await waitForLastLine(page, 'Tarvex>');
+  await type(page, 'help\nohmsl');
+  await waitForLastLine(page, 'Tarvex>ohmsl');
+  const narrow = await page.evaluate(() => ({
+    columns: globalThis.tarvex.terminal.cols,
+    overflow: document.documentElement.scrollWidth - innerWidth,
+  }));
+  assert.equal(narrow.overflow, 0);
+  assert.ok(narrow.columns >= 30 && narrow.columns < 45, `${narrow.columns} columns`);
+  const shown = await screen(page);
+
+  await page.setViewportSize(wide);
+  await page.waitForFunction((columns) => globalThis.tarvex.terminal.cols > columns, narrow.columns);
+  assert.equal(await waitForScreen(page, shown), shown);
+  await type(page, 'aw\n12\n20m\n');
+  const shows = `${shown}aw\n${kOhmsLaw}Tarvex>`;
+  assert.equal(await waitForScreen(page, shows), shows);
+});
