@@ -5,6 +5,13 @@
 #if defined(__GNUC__)
 /// A 128-bit unsigned integer: the exact product of a 64-bit significand and a power of ten.
 using UInt128 = unsigned __int128;
+
+/// std::bit_cast, which the C++ library of emscripten 3.1.6 lacks; its compiler has the builtin.
+template <typename To, typename From>
+constexpr To BitCast(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  return __builtin_bit_cast(To, from);
+}
 #else
-#error "Tarvex needs a 128-bit unsigned integer type: add one for this compiler here"
+#error "Tarvex needs a 128-bit unsigned integer type and a bit cast: add them for this compiler here"
 #endif

@@ -98,6 +98,9 @@ TEST(Main, RunsALongSessionToTheEnd) {
 }
 
 TEST(Main, EndsQuietlyWhenTheReaderGoesAway) {
+#ifdef TARVEX_CHILD_RUNS_WHOLE
+  GTEST_SKIP() << "the program runs whole on its input under Node: no conversation with it";
+#endif
   // An endless session (yes-style) into a reader that stops after the first bytes (head-style):
   // only noticing the broken output can end it.
   TestDirectory directory;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,10 +14,6 @@
 #include "regulator/voltage_regulator.h"
 #include "support/program.h"
 #include "support/session.h"
-
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 namespace {
 
@@ -56,8 +51,7 @@ class ProgramFailure : public testing::Test {
     const std::string command = "cd '" + directory_.path().string() + "' && tarvex() { " +
                                 ProgramShellCommand() + " \"$@\"; } && exec 2>errors && " +
                                 plumbing;
-    const int status = std::system(command.c_str());
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    outcome.status = RunShellCommand(command);
 #else
     (void)plumbing;
 #endif

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <limits>
 
+#include "platform.h"
 #include "quantity/extended_bits.h"
 
 /// The x87 80-bit extended format in software, for compilers whose long double is another format.
@@ -98,7 +98,7 @@ struct SoftExtended {
   }
 
   static constexpr ExtendedBits FromDouble(double value) {
-    const uint64_t encoding = std::bit_cast<uint64_t>(value);
+    const uint64_t encoding = BitCast<uint64_t>(value);
     const uint16_t sign = (encoding >> 63) != 0 ? kExtendedSignBit : uint16_t{0};
     const int exponent = static_cast<int>((encoding >> 52) & 0x7FF);
     const uint64_t fraction = encoding & ((uint64_t{1} << 52) - 1);

@@ -37,6 +37,9 @@ class Peer {
 };
 
 TEST(PromptFlush, ShowsEveryPromptBeforeWaiting) {
+#ifdef TARVEX_CHILD_RUNS_WHOLE
+  GTEST_SKIP() << "the program runs whole on its input under Node: no conversation with it";
+#endif
   Peer peer;
   ASSERT_TRUE(peer.WaitFor("Tarvex>"));
   peer.Send("ohmslaw\n");

@@ -10,3 +10,7 @@ void ExecProgram();
 
 /// The built program as a shell command, every word quoted.
 std::string ProgramShellCommand();
+
+/// Runs `command` with /bin/sh and returns its exit status, or 128 plus the number of the signal
+/// that ended it.
+int RunShellCommand(const std::string& command);

@@ -1,0 +1,19 @@
+# The WebAssembly programs. tarvex.js is the program for Node: one file with the wasm inside, so
+# that `node tarvex.js` runs it from anywhere (Node 18 and later cannot fetch a separate .wasm by
+# a file path in emscripten 3.1.6's loader). tarvex_web.js with tarvex_web.wasm is the program for
+# the page in web/: an ES module whose reads wait for the page (Asyncify) and whose data directory
+# is the page's storage (IDBFS).
+target_link_options(tarvex PRIVATE -sSINGLE_FILE=1)
+
+add_executable(tarvex_web src/main.cpp src/console/standard_streams_web.cpp
+                          src/console/line_editor_web.cpp)
+target_link_libraries(tarvex_web PRIVATE tarvex_core)
+set_target_properties(tarvex_web PROPERTIES TARVEX_PAGE ON)
+target_link_options(tarvex_web PRIVATE
+                    -sASYNCIFY=1
+                    -sMODULARIZE=1
+                    -sEXPORT_ES6=1
+                    -sEXPORT_NAME=createTarvex
+                    -sENVIRONMENT=web
+                    -lidbfs.js
+                    -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency)
