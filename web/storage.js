@@ -9,10 +9,9 @@ const kHome = '/tarvex';
 const kDataDirectory = `${kHome}/tarvex.dir`;
 const kExtension = '.vrg';
 
-/// "1,048,576 bytes", "1.5 MiB": a size in plain words.
+/// "1,048,576 bytes": a size in plain words.
 function sizeText(bytes) {
-  if (bytes < 1024 * 1024) return `${bytes.toLocaleString('en')} bytes`;
-  return `${(bytes / (1024 * 1024)).toFixed(1)} MiB`;
+  return `${bytes.toLocaleString('en')} ${bytes === 1 ? 'byte' : 'bytes'}`;
 }
 
 export class DataDirectory {

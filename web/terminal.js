@@ -88,6 +88,7 @@ export class TarvexTerminal {
     this.#term.open(element);
     this.#term.attachCustomKeyEventHandler((event) => this.#browserKey(event));
     this.#term.onData((data) => this.#input(data));
+    this.#takeInsertedText(this.#term.textarea);
     this.#term.onResize(() => this.#redraw());
     new ResizeObserver(() => this.#fit.fit()).observe(element);
     this.#fit.fit();
@@ -147,6 +148,19 @@ export class TarvexTerminal {
     for (const char of text.slice(lastBreak + 1)) {
       if (char >= ' ' && char !== '\x7f') this.#lineWidth += charWidth(char);
     }
+  }
+
+  // In screen-reader mode xterm.js takes characters from key events only: text that an on-screen
+  // keyboard or an input method inserts without a key of its own is taken here.
+  #takeInsertedText(textarea) {
+    let keyTyped = false;
+    textarea.addEventListener('keydown', (event) => {
+      keyTyped = event.key !== 'Unidentified' && event.key !== 'Process' && event.keyCode !== 229;
+    });
+    textarea.addEventListener('input', (event) => {
+      if (event.inputType === 'insertText' && event.data && !event.isComposing && !keyTyped) this.#input(event.data);
+      keyTyped = false;
+    });
   }
 
   // Ctrl-C copies when text is selected; Ctrl-V is left to the browser, which pastes.

@@ -6,7 +6,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { kSite, openBrowser, openPage, screen, type, waitForLastLine } from './browser.mjs';
+import { kSite, openBrowser, openPage, type, waitForLastLine, waitForScreen } from './browser.mjs';
 
 const kBanner = 'Brindlewick Tarvex v1.0\nFor a list of commands type "help"\n';
 
@@ -29,9 +29,9 @@ test('the page works with the network gone, once it has been opened', async () =
     await page.reload();
     await waitForLastLine(page, 'Tarvex>');
     await type(page, 'ohmslaw\n12\n20m\n');
-    await waitForLastLine(page, 'Tarvex>', 5000).catch(() => {});
-    assert.equal(await screen(page), `${kBanner}Tarvex>ohmslaw\nLeave one answer blank\nEnter Voltage:12\n` +
-      'Enter Current:20m\nResistance:600.000 \nPower:240.000m\nTarvex>');
+    const shows = `${kBanner}Tarvex>ohmslaw\nLeave one answer blank\nEnter Voltage:12\n` +
+      'Enter Current:20m\nResistance:600.000 \nPower:240.000m\nTarvex>';
+    assert.equal(await waitForScreen(page, shows), shows);
     await page.goto(new URL('tarvex.html', browser.url).href);
     assert.match(await page.locator('body').textContent(), /ohmslaw/);
   } finally {

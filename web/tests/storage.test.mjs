@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { openBrowser, openPage, screen, type, waitForLastLine } from './browser.mjs';
+import { openBrowser, openPage, screen, type, waitForLastLine, waitForScreen } from './browser.mjs';
 
 const kSettings = '; LM317 in a TO-220 case\nVref=1.25\ndvMin=3\ndvMax=40\n';
 const kPicker = 'Load settings for LM317(y for yes, n for no, f from a file, or x for exit):f\n' +
@@ -28,12 +28,14 @@ async function status(expected) {
 }
 const listed = () => page.locator('#files li .name').allTextContents();
 
-// The screen from the last command on: what the session shows after `lines` were typed.
-async function run(lines, last) {
-  const before = (await screen(page)).length - 'Tarvex>'.length;
+// Types `lines` at the command prompt; returns what the screen shows from that prompt on, once it
+// shows `expected` there (or after a while).
+async function run(lines, expected) {
+  const shown = await screen(page);
+  const before = shown.slice(0, shown.length - 'Tarvex>'.length);
+  await page.locator('#terminal').click();
   await type(page, lines);
-  await waitForLastLine(page, last);
-  return (await screen(page)).slice(before);
+  return (await waitForScreen(page, before + expected)).slice(before.length);
 }
 
 test('a settings file added with the file chooser is used by vreg, and is there after a reload', async () => {
@@ -42,13 +44,13 @@ test('a settings file added with the file chooser is used by vreg, and is there 
   assert.deepEqual(await listed(), ['lm317.vrg']);
   const picked = 'Tarvex>vreg\n' + kPicker + '0. lm317.vrg\nEnter number  or  -1 to cancel: 0\n' +
     'Voltage In:12\nR1:240\nLeave one answer blank\nVoltage Out:\nR2:720\nVout:5.000 \nTarvex>';
-  assert.equal(await run('vreg\nf\n0\n12\n240\n\n720\n', 'Tarvex>'), picked);
+  assert.equal(await run('vreg\nf\n0\n12\n240\n\n720\n', picked), picked);
 
   await page.reload();
   await waitForLastLine(page, 'Tarvex>');
   await page.locator('#files li .name').first().waitFor();
   assert.deepEqual(await listed(), ['lm317.vrg']);
-  assert.equal(await run('vreg\nf\n0\n12\n240\n\n720\n', 'Tarvex>'), picked);
+  assert.equal(await run('vreg\nf\n0\n12\n240\n\n720\n', picked), picked);
 });
 
 test('a settings file downloads as it was added', async () => {
@@ -70,13 +72,14 @@ test('a file dropped on the page is added beside the others', async () => {
   await page.dispatchEvent('#terminal', 'drop', { dataTransfer });
   await page.getByText('bench.vrg was added.').waitFor();
   assert.deepEqual(await listed(), ['lm317.vrg', 'bench.vrg']);
-  const shown = await run('vreg\nf\n1\n12\n240\n\n720\n', 'Tarvex>');
-  assert.match(shown, /\n0\. lm317\.vrg\n1\. bench\.vrg\n.*\nVout:4\.800 \nTarvex>$/s);
+  const picked = 'Tarvex>vreg\n' + kPicker + '0. lm317.vrg\n1. bench.vrg\nEnter number  or  -1 to cancel: 1\n' +
+    'Voltage In:12\nR1:240\nLeave one answer blank\nVoltage Out:\nR2:720\nVout:4.800 \nTarvex>';
+  assert.equal(await run('vreg\nf\n1\n12\n240\n\n720\n', picked), picked);
 });
 
 test('files that the program would not take are refused, with the reason', async () => {
   const cases = [
-    { name: 'big.vrg', size: kMiB + 1, says: 'big.vrg was not added: it is 1.0 MiB, and a settings file may be at most 1 MiB (1,048,576 bytes).' },
+    { name: 'big.vrg', size: kMiB + 1, says: 'big.vrg was not added: it is 1,048,577 bytes, and a settings file may be at most 1 MiB (1,048,576 bytes).' },
     { name: 'notes.txt', size: 10, says: 'notes.txt was not added: vreg offers only files whose names end in .vrg.' },
     { name: 'LM317.VRG', size: 10, says: 'LM317.VRG was not added: vreg offers only files whose names end in .vrg.' },
     { name: 'largest.vrg', size: kMiB, says: 'largest.vrg was added.' },
@@ -95,9 +98,9 @@ test('deleted files are gone from the list, from vreg, and after a reload', asyn
   }
   assert.deepEqual(await listed(), []);
   const notFound = `Tarvex>vreg\n${kPicker}File  not found\nTarvex>`;
-  assert.equal(await run('vreg\nf\n', 'Tarvex>'), notFound);
+  assert.equal(await run('vreg\nf\n', notFound), notFound);
   await page.reload();
   await waitForLastLine(page, 'Tarvex>');
   assert.equal(await page.locator('#files li').textContent(), 'No settings files yet.');
-  assert.equal(await run('vreg\nf\n', 'Tarvex>'), notFound);
+  assert.equal(await run('vreg\nf\n', notFound), notFound);
 });
