@@ -1,23 +1,22 @@
 // The page: runs the WebAssembly program in the terminal, one session after another, with the
 // data directory from the browser's storage.
 
-import createTarvex from './tarvex_web.js';
-import { TarvexTerminal } from './terminal.js';
-import { DataDirectory } from './storage.js';
-import { registerServiceWorker } from './offline.js';
+// The program is compiled once, first of all, while the rest of the page loads; each session is a
+// fresh instance of it.
+const wasmUrl = new URL('tarvex_web.wasm', import.meta.url);
+const compiled = WebAssembly.compileStreaming(fetch(wasmUrl)).catch(() =>
+  // A host that does not serve .wasm as application/wasm: compile from the bytes.
+  fetch(wasmUrl).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)),
+);
+
+const [{ default: createTarvex }, { TarvexTerminal }, { DataDirectory }, { registerServiceWorker }] =
+  await Promise.all([import('./tarvex_web.js'), import('./terminal.js'), import('./storage.js'), import('./offline.js')]);
 
 const terminal = new TarvexTerminal(document.getElementById('terminal'));
 const dataDirectory = new DataDirectory(document.getElementById('files'));
 registerServiceWorker(document.getElementById('update'));
 // For the browser's console and the page's tests.
 globalThis.tarvex = { terminal: terminal.xterm };
-
-// The program is compiled once; each session is a fresh instance of it.
-const wasmUrl = new URL('tarvex_web.wasm', import.meta.url);
-const compiled = WebAssembly.compileStreaming(fetch(wasmUrl)).catch(() =>
-  // A host that does not serve .wasm as application/wasm: compile from the bytes.
-  fetch(wasmUrl).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)),
-);
 
 // The runtime ends a program by throwing its exit status out of the last read's callback: that is
 // its normal end, which onExit reports, not an error.
@@ -33,7 +32,7 @@ function fail(error) {
 
 function runSession() {
   const decoder = new TextDecoder();
-  createTarvex({
+  const module = {
     tarvexWrite: (bytes) => terminal.write(decoder.decode(bytes, { stream: true })),
     tarvexReadLine: (prompt, atCommandPrompt) => {
       // The first prompt: the page is ready for keys (bench/web_load.mjs reads the mark).
@@ -47,14 +46,17 @@ function runSession() {
     },
     print: (line) => terminal.write(`${line}\n`),
     printErr: (line) => terminal.write(`${line}\n`),
-    preRun: [(module) => dataDirectory.mount(module)],
+    // The data directory is filled from the browser's storage while the program is instantiated
+    // (preInit comes before that; preRun only after it).
+    preInit: [() => dataDirectory.mount(module)],
     instantiateWasm: (imports, receiveInstance) => {
       compiled
         .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
         .catch(fail);
       return {};
     },
-  }).catch(fail);
+  };
+  createTarvex(module).catch(fail);
 }
 
 runSession();
