@@ -81,7 +81,7 @@ export class TarvexTerminal {
       cursorBlink: true,
       fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
       fontSize: 15,
-      theme: { background: '#1b1d1e', foreground: '#e6e6e6' },
+      theme: { background: '#1b1d1e', foreground: '#e6e6e6', scrollbarSliderBackground: 'rgba(255, 255, 255, 0.15)' },
     });
     this.#fit = new FitAddon();
     this.#term.loadAddon(this.#fit);
