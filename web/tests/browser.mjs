@@ -63,6 +63,7 @@ export async function openPage(browser) {
 // The terminal's text in the page: each line as the program wrote it (rows that the terminal
 // wrapped are joined), without the empty rows below the last one.
 const kScreen = `(() => {
+  if (!globalThis.tarvex) return '';  // the page is still loading
   const buffer = globalThis.tarvex.terminal.buffer.active;
   const lines = [];
   for (let i = 0; i < buffer.length; ++i) {
