@@ -14,7 +14,6 @@ const [{ default: createTarvex }, { TarvexTerminal }, { DataDirectory }, { regis
 
 const terminal = new TarvexTerminal(document.getElementById('terminal'));
 const dataDirectory = new DataDirectory(document.getElementById('files'));
-registerServiceWorker(document.getElementById('update'));
 // For the browser's console and the page's tests.
 globalThis.tarvex = { terminal: terminal.xterm };
 
@@ -35,8 +34,12 @@ function runSession() {
   const module = {
     tarvexWrite: (bytes) => terminal.write(decoder.decode(bytes, { stream: true })),
     tarvexReadLine: (prompt, atCommandPrompt) => {
-      // The first prompt: the page is ready for keys (bench/web_load.mjs reads the mark).
-      if (performance.getEntriesByName('tarvex-interactive').length === 0) performance.mark('tarvex-interactive');
+      // The first prompt: the page is ready for keys (bench/web_load.mjs reads the mark). Only now
+      // the service worker starts, so that its download of the site does not slow the start.
+      if (performance.getEntriesByName('tarvex-interactive').length === 0) {
+        performance.mark('tarvex-interactive');
+        registerServiceWorker(document.getElementById('update'));
+      }
       return terminal.readLine(prompt, atCommandPrompt);
     },
     tarvexSetWords: (words) => terminal.setWords(words),
