@@ -2,14 +2,14 @@
 // Emscripten's IDBFS), and the controls that add, list, download and delete its settings files.
 // The program only reads the directory; these controls are the only writers.
 
-/// The largest settings file the program reads (1 MiB); it refuses larger ones.
+// The largest settings file the program reads (1 MiB); it refuses larger ones.
 export const kMaxSettingsFileSize = 1 << 20;
 
 const kHome = '/tarvex';
 const kDataDirectory = `${kHome}/tarvex.dir`;
 const kExtension = '.vrg';
 
-/// "1,048,576 bytes": a size in plain words.
+// "1,048,576 bytes": a size in plain words.
 function sizeText(bytes) {
   return `${bytes.toLocaleString('en')} ${bytes === 1 ? 'byte' : 'bytes'}`;
 }
@@ -35,8 +35,8 @@ export class DataDirectory {
     this.#channel?.addEventListener('message', () => this.#load().then(() => this.#show()));
   }
 
-  /// Mounts the directory in a new program instance, before it starts (from its preRun): the
-  /// program's current directory holds tarvex.dir, filled from the browser's storage.
+  // Mounts the directory in a new program instance, before it starts (from its preRun): the
+  // program's current directory holds tarvex.dir, filled from the browser's storage.
   mount(module) {
     this.#module = module;
     const { FS, IDBFS } = module;
@@ -51,7 +51,7 @@ export class DataDirectory {
     });
   }
 
-  /// Adds settings files to the directory, refusing those the program would not take.
+  // Adds settings files to the directory, refusing those the program would not take.
   async add(files) {
     if (!this.#module || files.length === 0) return;
     const { FS } = this.#module;

@@ -7,7 +7,7 @@ import { FitAddon } from '@xterm/addon-fit';
 
 const kInterrupted = Object.freeze({ interrupted: true });
 
-/// Columns a character takes on the screen, as xterm.js counts them (Unicode 6 widths).
+// Columns a character takes on the screen, as xterm.js counts them (Unicode 6 widths).
 function charWidth(char) {
   const code = char.codePointAt(0);
   if (code === 0x200b || /\p{Mn}|\p{Me}/u.test(char)) return 0;
@@ -25,7 +25,7 @@ function charWidth(char) {
   return wide ? 2 : 1;
 }
 
-/// The next key in `data`: an escape sequence, a control character or one character.
+// The next key in `data`: an escape sequence, a control character or one character.
 function nextKey(data) {
   if (data[0] === '\x1b') {
     const csi = /^\x1b\[[0-9;?]*[\x40-\x7e]/.exec(data);
@@ -36,8 +36,8 @@ function nextKey(data) {
   return String.fromCodePoint(data.codePointAt(0));
 }
 
-/// The words that begin with `typed` (ASCII letters without case), and what all of them share
-/// beyond it: what the Tab key adds.
+// The words that begin with `typed` (ASCII letters without case), and what all of them share
+// beyond it: what the Tab key adds.
 export function completeWord(typed, words) {
   const lower = (text) => text.replace(/[A-Z]/g, (c) => c.toLowerCase());
   const matches = words.filter((word) => lower(word).startsWith(lower(typed)));
@@ -95,12 +95,12 @@ export class TarvexTerminal {
     this.#term.focus();
   }
 
-  /// The xterm.js terminal, for the browser's console and the page's tests.
+  // The xterm.js terminal, for the browser's console and the page's tests.
   get xterm() {
     return this.#term;
   }
 
-  /// Shows text the program wrote.
+  // Shows text the program wrote.
   write(text) {
     this.#show(text);
   }
@@ -109,8 +109,8 @@ export class TarvexTerminal {
     this.#words = [...words];
   }
 
-  /// Shows `prompt` and resolves with the edited line, null for the end of input, or
-  /// {interrupted: true} for Ctrl-C.
+  // Shows `prompt` and resolves with the edited line, null for the end of input, or
+  // {interrupted: true} for Ctrl-C.
   readLine(prompt, atCommandPrompt) {
     return new Promise((resolve) => {
       this.#read = { prompt, atCommandPrompt, resolve };
@@ -125,7 +125,7 @@ export class TarvexTerminal {
     });
   }
 
-  /// Says that the session ended and resolves when the user presses Enter.
+  // Says that the session ended and resolves when the user presses Enter.
   sessionEnded(status) {
     this.#pending = '';  // what was typed ahead was meant for the program that ended
     const reason = status === 0 ? 'The session ended.' : `Tarvex stopped with status ${status}.`;
@@ -133,10 +133,6 @@ export class TarvexTerminal {
     return new Promise((resolve) => {
       this.#waitingForEnter = resolve;
     });
-  }
-
-  focus() {
-    this.#term.focus();
   }
 
   // Writes plain text and keeps count of the columns on the current line.

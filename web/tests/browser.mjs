@@ -10,7 +10,7 @@ import { serve } from '../tools/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const kCheckout = resolve(here, '../..');
-/// The built site, the native program and the folder for screenshots; the environment may name others.
+// The built site, the native program and the folder for screenshots; the environment may name others.
 export const kSite = resolve(process.env.TARVEX_SITE ?? join(kCheckout, 'build-web/site'));
 export const kNativeProgram = resolve(process.env.TARVEX_NATIVE ?? join(kCheckout, 'build/tarvex'));
 export const kScreenshots = resolve(process.env.TARVEX_SCREENSHOTS ?? join(kCheckout, 'build-web/browser-tests'));
@@ -26,8 +26,8 @@ const kFlags = [
   '--disable-sync',
 ];
 
-/// Serves `site` and starts Chromium with a profile of its own; close() ends both. The browser
-/// keeps its storage (the page's files, its service worker) until then.
+// Serves `site` and starts Chromium with a profile of its own; close() ends both. The browser
+// keeps its storage (the page's files, its service worker) until then.
 export async function openBrowser({ site = kSite, viewport = { width: 1100, height: 720 } } = {}) {
   const { server, url } = await serve(site);
   const profile = mkdtempSync(join(tmpdir(), 'tarvex-chromium-'));
@@ -52,7 +52,7 @@ export async function openBrowser({ site = kSite, viewport = { width: 1100, heig
   };
 }
 
-/// Opens the page and waits for the program's first prompt.
+// Opens the page and waits for the program's first prompt.
 export async function openPage(browser) {
   const page = browser.context.pages()[0] ?? (await browser.context.newPage());
   await page.goto(browser.url);
@@ -79,8 +79,8 @@ export function screen(page) {
   return page.evaluate(kScreen);
 }
 
-/// Waits until the terminal shows `expected` (the whole text), or up to 20 seconds; then returns
-/// what it shows, for the test to compare.
+// Waits until the terminal shows `expected` (the whole text), or up to 20 seconds; then returns
+// what it shows, for the test to compare.
 export async function waitForScreen(page, expected) {
   await page
     .waitForFunction(`${kScreen} === ${JSON.stringify(expected)}`, null, { timeout: 20000, polling: 50 })
@@ -88,7 +88,7 @@ export async function waitForScreen(page, expected) {
   return screen(page);
 }
 
-/// Waits until the terminal's last line is `line`.
+// Waits until the terminal's last line is `line`.
 export async function waitForLastLine(page, line, timeout = 20000) {
   await page.waitForFunction(`${kScreen}.split('\\n').at(-1) === ${JSON.stringify(line)}`, null, {
     timeout,
@@ -96,7 +96,7 @@ export async function waitForLastLine(page, line, timeout = 20000) {
   });
 }
 
-/// Types text with real key events; each line end is the Enter key.
+// Types text with real key events; each line end is the Enter key.
 export async function type(page, text) {
   const lines = text.split('\n');
   for (let i = 0; i < lines.length; ++i) {
@@ -105,7 +105,7 @@ export async function type(page, text) {
   }
 }
 
-/// Saves a picture of the page for people to look at; returns its path.
+// Saves a picture of the page for people to look at; returns its path.
 export async function saveScreenshot(page, name) {
   mkdirSync(kScreenshots, { recursive: true });
   const path = join(kScreenshots, `${name}.png`);

@@ -14,8 +14,8 @@ const kSession = readFileSync(fileURLToPath(new URL('every_command.txt', import.
 const kSettings = '; LM317 in a TO-220 case\nVref=1.25\ndvMin=3\ndvMax=40\n';
 const kEnded = 'The session ended. Press Enter to start a new one.';
 
-/// Where `shown` stops being `transcript` with each of `lines` and a line end put in, in order,
-/// each where a prompt waits (where the transcript's line has not ended): -1 when it is that.
+// Where `shown` stops being `transcript` with each of `lines` and a line end put in, in order,
+// each where a prompt waits (where the transcript's line has not ended): -1 when it is that.
 export function mismatch(shown, transcript, lines) {
   // offset[k]: what the first k lines add to the screen.
   const offset = [0];

@@ -19,7 +19,7 @@ const kTypes = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-/// Starts serving `folder`; resolves with the server and its address once it listens.
+// Starts serving `folder`; resolves with the server and its address once it listens.
 export function serve(folder, port = 0) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
