@@ -43,7 +43,7 @@ test('a session of every command shows the native program\'s output with the typ
   // The native program, in a folder whose tarvex.dir holds the settings file.
   const folder = mkdtempSync(join(tmpdir(), 'tarvex-native-'));
   mkdirSync(join(folder, 'tarvex.dir'));
-  const settingsFile = join(folder, 'tarvex.dir', 'lm317.vrg');
+  const settingsFile = join(folder, 'tarvex.dir', 'Regler-ü.vrg');  // a name that is not ASCII
   writeFileSync(settingsFile, kSettings);
   const transcript = execFileSync(kNativeProgram, { cwd: folder, input: kSession, encoding: 'utf8' });
 
@@ -51,7 +51,7 @@ test('a session of every command shows the native program\'s output with the typ
   try {
     const page = await openPage(browser);
     await page.setInputFiles('#files input[type=file]', settingsFile);
-    await page.getByText('lm317.vrg was added.').waitFor();
+    await page.getByText('Regler-ü.vrg was added.').waitFor();
     await type(page, kSession);
     await waitForLastLine(page, kEnded, 60000);
     const shown = `${(await screen(page)).slice(0, -kEnded.length)}`;
