@@ -49,6 +49,11 @@ function end(response, status) {
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const [folder, port = '8000'] = process.argv.slice(2);
-  const { server } = await serve(folder, Number(port));
-  console.log(`Serving ${folder} on http://localhost:${server.address().port}/ (Ctrl-C stops)`);
+  try {
+    const { server } = await serve(folder, Number(port));
+    console.log(`Serving ${folder} on http://localhost:${server.address().port}/ (Ctrl-C stops)`);
+  } catch (error) {
+    console.error(`Cannot serve on port ${port}: ${error.code === 'EADDRINUSE' ? 'another program uses it' : error.message}`);
+    process.exit(1);
+  }
 }
