@@ -1,0 +1,65 @@
+// The page: runs the WebAssembly program in the terminal, one session after another, with the
+// data directory from the browser's storage.
+
+// The program is compiled once, first of all, while the rest of the page loads; each session is a
+// fresh instance of it.
+const wasmUrl = new URL('tarvex_web.wasm', import.meta.url);
+const compiled = WebAssembly.compileStreaming(fetch(wasmUrl)).catch(() =>
+  // A host that does not serve .wasm as application/wasm: compile from the bytes.
+  fetch(wasmUrl).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)),
+);
+
+const [{ default: createTarvex }, { TarvexTerminal }, { DataDirectory }, { registerServiceWorker }] =
+  await Promise.all([import('./tarvex_web.js'), import('./terminal.js'), import('./storage.js'), import('./offline.js')]);
+
+const terminal = new TarvexTerminal(document.getElementById('terminal'));
+const dataDirectory = new DataDirectory(document.getElementById('files'));
+// For the browser's console and the page's tests.
+globalThis.tarvex = { terminal: terminal.xterm };
+
+// The runtime ends a program by throwing its exit status out of the last read's callback: that is
+// its normal end, which onExit reports, not an error.
+for (const kind of ['error', 'unhandledrejection']) {
+  addEventListener(kind, (event) => {
+    if ((event.error ?? event.reason)?.name === 'ExitStatus') event.preventDefault();
+  });
+}
+
+function fail(error) {
+  terminal.write(`\nTarvex could not start: ${error?.message ?? error}\n`);
+}
+
+function runSession() {
+  const decoder = new TextDecoder();
+  const module = {
+    tarvexWrite: (bytes) => terminal.write(decoder.decode(bytes, { stream: true })),
+    tarvexReadLine: (prompt, atCommandPrompt) => {
+      // The first prompt: the page is ready for keys (bench/web_load.mjs reads the mark). Only now
+      // the service worker starts, so that its download of the site does not slow the start.
+      if (performance.getEntriesByName('tarvex-interactive').length === 0) {
+        performance.mark('tarvex-interactive');
+        registerServiceWorker(document.getElementById('update'));
+      }
+      return terminal.readLine(prompt, atCommandPrompt);
+    },
+    tarvexSetWords: (words) => terminal.setWords(words),
+    onExit: (status) => {
+      terminal.write(decoder.decode());
+      terminal.sessionEnded(status).then(runSession);
+    },
+    print: (line) => terminal.write(`${line}\n`),
+    printErr: (line) => terminal.write(`${line}\n`),
+    // The data directory is filled from the browser's storage while the program is instantiated
+    // (preInit comes before that; preRun only after it).
+    preInit: [() => dataDirectory.mount(module)],
+    instantiateWasm: (imports, receiveInstance) => {
+      compiled
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
+        .catch(fail);
+      return {};
+    },
+  };
+  createTarvex(module).catch(fail);
+}
+
+runSession();

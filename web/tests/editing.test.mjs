@@ -1,0 +1,160 @@
+// The terminal's line editing, with real key events: what the screen shows after each sequence
+// of keys, in a fresh session each time.
+
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { openBrowser, openPage, screen, type, waitForLastLine, waitForScreen } from './browser.mjs';
+
+const kBanner = 'Brindlewick Tarvex v1.0\nFor a list of commands type "help"\n';
+const kEnded = 'The session ended. Press Enter to start a new one.';
+const kOhmsLaw = 'Leave one answer blank\nEnter Voltage:12\nEnter Current:20m\nResistance:600.000 \nPower:240.000m\n';
+
+// Names of keys to press; any other step is text to type.
+const kKeys = new Set([
+  'Enter', 'Backspace', 'Delete', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End', 'Tab',
+  'Control+A', 'Control+E', 'Control+K', 'Control+U', 'Control+W', 'Control+C', 'Control+D',
+]);
+
+async function press(page, steps) {
+  for (const step of steps) {
+    if (kKeys.has(step)) await page.keyboard.press(step);
+    else await type(page, step);
+  }
+}
+
+const repeat = (step, count) => Array(count).fill(step);
+
+const kCases = [
+  {
+    name: 'left, right, Home, End, Backspace and Delete edit the line',
+    keys: ['ohmlaw', ...repeat('ArrowLeft', 3), 's', 'Home', 'x', 'Home', 'Delete', 'End', 'Backspace', 'w',
+      'ArrowLeft', 'ArrowRight', 'Enter', '12\n20m\n'],
+    shows: `Tarvex>ohmslaw\n${kOhmsLaw}Tarvex>`,
+  },
+  {
+    name: 'the Emacs keys Ctrl-A, Ctrl-E, Ctrl-K, Ctrl-U and Ctrl-W edit the line',
+    keys: ['mslaw', 'Control+A', 'oh', 'Control+E', ' extra words', 'Control+W', 'Control+W', 'Enter',
+      'junk', 'Control+U', '12\n', '20m', 'Home', 'Control+K', '20m\n'],
+    shows: `Tarvex>ohmslaw \n${kOhmsLaw}Tarvex>`,
+  },
+  {
+    name: 'Up and Down recall the lines typed before, and Down comes back to the line being typed',
+    keys: ['ohmslaw\n12\n20m\n', ...repeat('ArrowUp', 3), 'ArrowDown', 'ArrowUp', 'Enter',
+      'abc', 'ArrowUp', 'ArrowDown', ...repeat('Backspace', 3), '12\n', 'ArrowUp', 'Enter'],
+    shows: `Tarvex>ohmslaw\n${kOhmsLaw}Tarvex>ohmslaw\nLeave one answer blank\nEnter Voltage:12\n` +
+      'Enter Current:12\nResistance:1.000 \nPower:144.000 \nTarvex>',
+  },
+  {
+    name: 'Tab completes a command word, and lists the words when they go on differently',
+    keys: ['oh', 'Tab', 'Enter', '1', 'Tab', '2\n20m\n', 'p', 'Tab', 'r', 'Tab', 'Enter', '1k\n1k\n\n'],
+    shows: `Tarvex>ohmslaw\n${kOhmsLaw}Tarvex>p\npcap  presistor\nTarvex>presistor\n` +
+      'Enter a blank value when done\nValue#1:1k\nValue#2:1k\nValue#3:\nResult:500.000 \nTarvex>',
+  },
+  {
+    name: 'Ctrl-C abandons the command under way and the line being typed',
+    keys: ['ohmslaw\n12\n20', 'Control+C', 'ohm', 'Control+C', 'ohmslaw\n12\n20m\n'],
+    shows: 'Tarvex>ohmslaw\nLeave one answer blank\nEnter Voltage:12\nEnter Current:20^C\nTarvex>ohm^C\n' +
+      `Tarvex>ohmslaw\n${kOhmsLaw}Tarvex>`,
+  },
+  {
+    name: 'Ctrl-D on an empty line answers blank inside a command, deletes a character on a line',
+    keys: ['ohmslaw\n', 'Control+D', '2x', 'ArrowLeft', 'Control+D', 'Enter', '5\n'],
+    shows: 'Tarvex>ohmslaw\nLeave one answer blank\nEnter Voltage:\nEnter Current:2\nEnter Resistance:5\n' +
+      'Voltage:10.000 \nPower:20.000 \nTarvex>',
+  },
+];
+
+let browser;
+let page;
+before(async () => {
+  browser = await openBrowser();
+  page = await openPage(browser);
+});
+after(() => browser?.close());
+
+for (const { name, keys, shows } of kCases) {
+  test(name, async () => {
+    await page.reload();
+    await waitForLastLine(page, 'Tarvex>');
+    await press(page, keys);
+    assert.equal(await waitForScreen(page, kBanner + shows), kBanner + shows);
+  });
+}
+
+test('a line longer than the terminal is wide wraps, and edits in its middle show in place', async () => {
+  await page.reload();
+  await waitForLastLine(page, 'Tarvex>');
+  const columns = await page.evaluate(() => globalThis.tarvex.terminal.cols);
+  const half = 'a'.repeat(columns);
+  await type(page, half + half);
+  await press(page, [...repeat('ArrowLeft', columns), 'b', 'ArrowLeft', 'Backspace', 'c']);
+  const line = `${half.slice(1)}cb${half}`;
+  assert.equal(await waitForScreen(page, `${kBanner}Tarvex>${line}`), `${kBanner}Tarvex>${line}`);
+  await page.keyboard.press('Enter');
+  const shows = `${kBanner}Tarvex>${line}\nBad command\nTarvex>`;
+  assert.equal(await waitForScreen(page, shows), shows);
+});
+
+test('pasted lines run one after the other, as typed ones do', async () => {
+  await page.reload();
+  await waitForLastLine(page, 'Tarvex>');
+  // The browser's own paste (Ctrl-V), with the text on the clipboard.
+  await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: browser.url });
+  await page.evaluate(() => navigator.clipboard.writeText('ohmslaw\n12\n20m\nfuse\n12\n2\n'));
+  await page.keyboard.press('Control+V');
+  const shows = `${kBanner}Tarvex>ohmslaw\n${kOhmsLaw}Tarvex>fuse\nEnter Voltage:12\nEnter Amps:2\n` +
+    'Fuse Rating: 3.0A\nTarvex>';
+  assert.equal(await waitForScreen(page, shows), shows);
+});
+
+test('Ctrl-C copies the selected text instead of interrupting', async () => {
+  await page.reload();
+  await waitForLastLine(page, 'Tarvex>');
+  await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: browser.url });
+  await type(page, 'ohmslaw\n12\n');
+  await waitForLastLine(page, 'Enter Current:');
+  await page.evaluate(() => globalThis.tarvex.terminal.selectLines(1, 1));
+  await page.keyboard.press('Control+C');
+  await type(page, '20m\n');
+  const shows = `${kBanner}Tarvex>ohmslaw\n${kOhmsLaw}Tarvex>`;
+  assert.equal(await waitForScreen(page, shows), shows);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'For a list of commands type "help"');
+});
+
+test('after exit, or Ctrl-D at the command prompt, Enter starts a new session', async () => {
+  await page.reload();
+  await waitForLastLine(page, 'Tarvex>');
+  await type(page, 'exit\n');
+  await waitForLastLine(page, kEnded);
+  await type(page, 'ignored\n');
+  await waitForLastLine(page, 'Tarvex>');
+  await page.keyboard.press('Control+D');
+  await waitForLastLine(page, kEnded);
+  await page.keyboard.press('Enter');
+  await press(page, ['ArrowUp', 'Enter']);  // the lines typed before are still there
+  const shows = `${kBanner}Tarvex>exit\n${kEnded}\n${kBanner}Tarvex>\n${kEnded}\n${kBanner}Tarvex>exit\n${kEnded}`;
+  assert.equal(await waitForScreen(page, shows), shows);
+});
+
+test('the terminal fits a phone\'s width, and follows the window\'s size with the line being typed', async () => {
+  const wide = page.viewportSize();
+  await page.setViewportSize({ width: 360, height: 640 });
+  await page.reload();
+  await waitForLastLine(page, 'Tarvex>');
+  await type(page, 'help\nohmsl');
+  await waitForLastLine(page, 'Tarvex>ohmsl');
+  const narrow = await page.evaluate(() => ({
+    columns: globalThis.tarvex.terminal.cols,
+    overflow: document.documentElement.scrollWidth - innerWidth,
+  }));
+  assert.equal(narrow.overflow, 0);
+  assert.ok(narrow.columns >= 30 && narrow.columns < 45, `${narrow.columns} columns`);
+  const shown = await screen(page);
+
+  await page.setViewportSize(wide);
+  await page.waitForFunction((columns) => globalThis.tarvex.terminal.cols > columns, narrow.columns);
+  assert.equal(await waitForScreen(page, shown), shown);
+  await type(page, 'aw\n12\n20m\n');
+  const shows = `${shown}aw\n${kOhmsLaw}Tarvex>`;
+  assert.equal(await waitForScreen(page, shows), shows);
+});

@@ -1,0 +1,67 @@
+// A session of every command typed into the page: the terminal must show what the native program
+// writes for the same lines, byte for byte, with each typed line after its prompt.
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { kNativeProgram, openBrowser, openPage, saveScreenshot, screen, type, waitForLastLine } from './browser.mjs';
+
+const kSession = readFileSync(fileURLToPath(new URL('every_command.txt', import.meta.url)), 'utf8');
+const kSettings = '; LM317 in a TO-220 case\nVref=1.25\ndvMin=3\ndvMax=40\n';
+const kEnded = 'The session ended. Press Enter to start a new one.';
+
+// Where `shown` stops being `transcript` with each of `lines` and a line end put in, in order,
+// each where a prompt waits (where the transcript's line has not ended): -1 when it is that.
+export function mismatch(shown, transcript, lines) {
+  // offset[k]: what the first k lines add to the screen.
+  const offset = [0];
+  for (const line of lines) offset.push(offset.at(-1) + line.length + 1);
+  const seen = new Set();
+  const pending = [[0, 0]];
+  let furthest = 0;
+  while (pending.length > 0) {
+    const [i, k] = pending.pop();
+    const key = i * (lines.length + 1) + k;
+    if (seen.has(key)) continue;
+    seen.add(key);
+    const at = i + offset[k];
+    furthest = Math.max(furthest, at);
+    if (i === transcript.length && k === lines.length && at === shown.length) return -1;
+    if (i < transcript.length && transcript[i] === shown[at]) pending.push([i + 1, k]);
+    if (k < lines.length && (i === 0 || transcript[i - 1] !== '\n') && shown.startsWith(`${lines[k]}\n`, at)) {
+      pending.push([i, k + 1]);
+    }
+  }
+  return furthest;
+}
+
+test('a session of every command shows the native program\'s output with the typed lines', async () => {
+  // The native program, in a folder whose tarvex.dir holds the settings file.
+  const folder = mkdtempSync(join(tmpdir(), 'tarvex-native-'));
+  mkdirSync(join(folder, 'tarvex.dir'));
+  const settingsFile = join(folder, 'tarvex.dir', 'Regler-ü.vrg');  // a name that is not ASCII
+  writeFileSync(settingsFile, kSettings);
+  const transcript = execFileSync(kNativeProgram, { cwd: folder, input: kSession, encoding: 'utf8' });
+
+  const browser = await openBrowser();
+  try {
+    const page = await openPage(browser);
+    await page.setInputFiles('#files input[type=file]', settingsFile);
+    await page.getByText('Regler-ü.vrg was added.').waitFor();
+    await type(page, kSession);
+    await waitForLastLine(page, kEnded, 60000);
+    const shown = `${(await screen(page)).slice(0, -kEnded.length)}`;
+    const lines = kSession.split('\n').slice(0, -1);
+    const at = mismatch(shown, transcript, lines);
+    assert.equal(at, -1, `the screen differs from the native program's output here:\n` +
+      `${shown.slice(Math.max(0, at - 300), at)}<<<HERE>>>${shown.slice(at, at + 200)}`);
+    console.log(`screenshot: ${await saveScreenshot(page, 'session')}`);
+  } finally {
+    await browser.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+});

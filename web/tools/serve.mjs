@@ -1,0 +1,59 @@
+// Serves a folder over HTTP on the loopback interface, as any static host would: the files as
+// they are, with their types, and nothing else.
+//   usage: node serve.mjs FOLDER [PORT]      (PORT 8000 unless given; 0 picks a free one)
+
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.json': 'application/json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// Starts serving `folder`; resolves with the server and its address once it listens.
+export function serve(folder, port = 0) {
+  const root = resolve(folder);
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let file = normalize(join(root, path));
+    if (file !== root && !file.startsWith(root + sep)) return end(response, 403);
+    try {
+      if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
+      const body = await readFile(file);
+      const type = kTypes[extname(file)] ?? 'application/octet-stream';
+      response.writeHead(200, { 'Content-Type': type, 'Content-Length': body.length, 'Cache-Control': 'no-cache' });
+      response.end(request.method === 'HEAD' ? undefined : body);
+    } catch {
+      end(response, 404);
+    }
+  });
+  return new Promise((done, fail) => {
+    server.once('error', fail);
+    server.listen(port, '127.0.0.1', () => done({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+  });
+}
+
+function end(response, status) {
+  response.writeHead(status, { 'Content-Type': 'text/plain' });
+  response.end(`${status}\n`);
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [folder, port = '8000'] = process.argv.slice(2);
+  try {
+    const { server } = await serve(folder, Number(port));
+    console.log(`Serving ${folder} on http://localhost:${server.address().port}/ (Ctrl-C stops)`);
+  } catch (error) {
+    console.error(`Cannot serve on port ${port}: ${error.code === 'EADDRINUSE' ? 'another program uses it' : error.message}`);
+    process.exit(1);
+  }
+}
