@@ -14,6 +14,9 @@ if(NOT latest MATCHES "^tarvex \\(${CPACK_PACKAGE_VERSION}\\) ")
                       "at its top: add one")
 endif()
 file(COPY_FILE "${CPACK_TARVEX_DEBIAN_DIR}/changelog" "${doc}/changelog")
+# Whatever the permissions of the checkout (a umask of 002, an archive unpacked as root).
+file(CHMOD "${doc}/copyright" "${doc}/changelog" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ
+                                                             WORLD_READ)
 
 file(GLOB manual_pages "${root}/${CPACK_TARVEX_MANDIR}/man*/*")
 foreach(path IN LISTS manual_pages ITEMS "${doc}/changelog")
