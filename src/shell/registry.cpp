@@ -1,7 +1,7 @@
 #include "shell/registry.h"
 
-#include <algorithm>
-#include <functional>
+#include <cstddef>
+#include <iterator>
 
 #include "calculators/calculators.h"
 #include "colorcode/color_code.h"
@@ -43,8 +43,14 @@ constexpr TCommandEntry kCommands[] = {
 
 // Every word is lower-case ASCII, so plain comparison is the case-insensitive order; each word
 // comes strictly after the one before it.
-static_assert(std::ranges::adjacent_find(kCommands, std::ranges::greater_equal{},
-                                         &TCommandEntry::word) == std::ranges::end(kCommands));
+// (A loop: the C++ library of emscripten 3.1.6 has no std::ranges::adjacent_find.)
+constexpr bool StrictlyAscending(const auto& entries) {
+  for (std::size_t i = 1; i < std::size(entries); ++i) {
+    if (!(entries[i - 1].word < entries[i].word)) return false;
+  }
+  return true;
+}
+static_assert(StrictlyAscending(kCommands));
 
 }  // namespace
 

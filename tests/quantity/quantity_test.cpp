@@ -45,6 +45,9 @@ TEST(Quantity, RoundsToTheEightyBitFormat) {
 // range per thread. 1.5 x the least subnormal rounds to 2 of them (ties to even) only in that
 // range, in every thread.
 TEST(Quantity, RoundsSubnormalsAlikeInEveryThread) {
+#ifdef TARVEX_TESTS_UNDER_NODE
+  GTEST_SKIP() << "a WebAssembly program without shared memory has one thread";
+#endif
   const auto product = [] {
     return Encoding(std::numeric_limits<Quantity>::denorm_min() * TimesTwoToThe(3, -1));
   };
