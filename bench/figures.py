@@ -102,6 +102,11 @@ def main():
         rows.append(("peak RSS KiB, 1M vs 1k calculations", big, small, big / small,
                      "< 4096, same", big < 4096 and big <= small + 64))
 
+    return print_rows(rows)
+
+
+def print_rows(rows):
+    """Prints (name, value, yardstick, ratio, target, ok) rows; returns 1 if a target was missed."""
     print(f"{'figure':42} {'tarvex':>14} {'yardstick':>14} {'ratio':>7}  target")
     failed = False
     for name, value, yardstick, ratio, target, ok in rows:

@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from figures import session, wall  # noqa: E402
+from figures import print_rows, session, wall  # noqa: E402
 
 
 def gzipped(path):
@@ -55,14 +55,7 @@ def main():
         rows.append((f"  {os.path.basename(path)} (bytes)", gzipped(path), os.path.getsize(path),
                      gzipped(path) / os.path.getsize(path), "gzipped / raw", True))
 
-    print(f"{'figure':42} {'tarvex':>14} {'yardstick':>14} {'ratio':>7}  target")
-    failed = False
-    for name, value, yardstick, ratio, target, ok in rows:
-        failed |= not ok
-        fmt = (lambda v: f"{v:14.4f}") if isinstance(value, float) else (lambda v: f"{v:14,}")
-        print(f"{name:42} {fmt(value)} {fmt(yardstick)} {ratio:7.2f}  {target} "
-              f"{'ok' if ok else 'MISSED'}")
-    return 1 if failed else 0
+    return print_rows(rows)
 
 
 if __name__ == "__main__":
