@@ -14,5 +14,5 @@ constexpr To BitCast(const From& from) {
   return __builtin_bit_cast(To, from);
 }
 #else
-#error "Tarvex needs a 128-bit unsigned integer type and a bit cast: add them for this compiler here"
+#error "Tarvex needs a 128-bit unsigned integer and a bit cast: add them for this compiler here"
 #endif
