@@ -190,3 +190,27 @@ describe('the keyboard alone, and a screen reader', () => {
     assert.equal(await focused(), 'files');
   });
 });
+
+test('a line drawn by its changes: at the right margin, with wide characters, and from its start', async () => {
+  const browser = await openBrowser();
+  try {
+    const page = await openPage(browser);
+    const columns = await page.evaluate(() => globalThis.tarvex.terminal.cols);
+    const fill = 'a'.repeat(columns - 'Tarvex>'.length);  // the prompt and this fill the row
+    await type(page, fill);
+    await page.keyboard.press('Backspace');
+    await type(page, 'b中');  // too wide for the row's last column: it goes to the next row
+    await page.keyboard.press('Backspace');
+    await type(page, '中中');
+    await page.keyboard.press('Home');
+    await type(page, 'x');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Backspace');
+    const line = `Tarvex>x${fill.slice(0, -1)}b中`;
+    assert.equal(await waitForScreen(page, kBanner + line), kBanner + line);
+    await page.keyboard.press('Enter');
+    assert.equal(await waitForScreen(page, `${kBanner}${line}\nBad command\nTarvex>`), `${kBanner}${line}\nBad command\nTarvex>`);
+  } finally {
+    await browser.close();
+  }
+});
