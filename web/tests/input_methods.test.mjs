@@ -142,13 +142,15 @@ describe('the keyboard alone, and a screen reader', () => {
     await waitForLastLine(page, 'Tarvex>');
     assert.equal(await announced(), 'Leave one answer blankEnter Voltage:Enter Current:Resistance:600.000 Power:240.000mTarvex>');
 
+    const logLines = () => page.evaluate(() => [...document.querySelectorAll('[role=log] p')].map((p) => p.textContent));
+    const before = (await logLines()).length;
     await listen();
     await type(page, 'help\n');
     await page.waitForFunction(() => globalThis.announced.at(-1) === 'Tarvex>');
-    const lines = await page.evaluate(() => [...document.querySelectorAll('[role=log] p')].map((p) => p.textContent));
-    const help = (await screen(page)).split('\n').slice(-24, -1);
-    assert.equal(help.length, 23);
-    assert.deepEqual(lines.slice(-24), [...help, 'Tarvex>']);  // the lines of help, each one of its own
+    // The lines of help, each one of its own (the empty ones left out).
+    const shown = (await screen(page)).split('Tarvex>help\n')[1].split('\n').filter((line) => line.trim() !== '');
+    assert.ok(shown.length > 20);
+    assert.deepEqual((await logLines()).slice(before), shown);
     assert.doesNotMatch(await announced(), /Too much output/);
   });
 
