@@ -178,13 +178,21 @@ export class TarvexTerminal {
       data: event.data,
       text: event.clipboardData?.getData('text/plain'),
     });
-    if (prevent) {
-      event.preventDefault();
-      // The text field holds the line for input methods and screen readers; a line handed over
-      // leaves it.
-      if (edits.includes('accept') || edits.includes('interrupt')) this.#term.textarea.value = '';
-    }
+    if (prevent) event.preventDefault();
     if (edits.length > 0) this.#input(edits);
+    if (prevent) this.#mirror();
+  }
+
+  // The text field holds the line being edited, with its caret at the cursor, as input methods
+  // and on-screen keyboards expect: their Backspace deletes from the field, and does nothing in an
+  // empty one. Only after events whose own change of the field was stopped, never while text is
+  // being composed there.
+  #mirror() {
+    const textarea = this.#term.textarea;
+    const editing = this.#read && this.#pending.length === 0;
+    textarea.value = editing ? this.#editor.text : '';
+    const caret = editing ? this.#editor.line.slice(0, this.#editor.cursor).join('').length : 0;
+    textarea.setSelectionRange(caret, caret);
   }
 
   // Ctrl-C copies when text is selected.

@@ -216,3 +216,29 @@ test('a line drawn by its changes: at the right margin, with wide characters, an
     await browser.close();
   }
 });
+
+test('the terminal\'s text field holds the line, with the caret at the cursor, after the keys it takes', async () => {
+  const browser = await openBrowser();
+  try {
+    const page = await openPage(browser);
+    const field = () => page.evaluate(() => {
+      const textarea = document.querySelector('#terminal textarea');
+      return `${textarea.value.slice(0, textarea.selectionStart)}|${textarea.value.slice(textarea.selectionEnd)}`;
+    });
+    await type(page, 'oh');
+    await page.keyboard.press('Tab');
+    assert.equal(await field(), 'ohmslaw|');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('Backspace');
+    assert.equal(await field(), 'ohmsl|w');
+    await type(page, 'a');
+    assert.equal(await field(), 'ohmsla|w');
+    await page.keyboard.press('Enter');
+    await waitForLastLine(page, 'Enter Voltage:');
+    assert.equal(await field(), '|');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await field(), 'ohmslaw|');
+  } finally {
+    await browser.close();
+  }
+});
