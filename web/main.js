@@ -49,9 +49,9 @@ function runSession() {
     },
     print: (line) => terminal.write(`${line}\n`),
     printErr: (line) => terminal.write(`${line}\n`),
-    // The data directory is filled from the browser's storage while the program is instantiated
-    // (preInit comes before that; preRun only after it).
-    preInit: [() => dataDirectory.mount(module)],
+    // The data directory is read from the browser's storage while the program loads, and written
+    // into the program's files only once its memory exists (preRun; not preInit, which is before).
+    preRun: [() => dataDirectory.mount(module)],
     instantiateWasm: (imports, receiveInstance) => {
       compiled
         .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
