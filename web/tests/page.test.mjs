@@ -1,19 +1,12 @@
-// The page around the terminal, in Chromium: every control can be reached in a short window,
-// the dimmed note can be read, and the page installs as an app with its own icons.
+// The page around the terminal: every control can be reached in a short window, the dimmed note
+// can be read (in every engine), and the page installs as an app with its own icons (Chromium,
+// whose DevTools protocol says so).
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { openBrowser, openPage, saveScreenshot, type, waitForLastLine } from './browser.mjs';
+import { eachEngine, engines, openBrowser, openPage } from './browser.mjs';
 
 const kEnded = 'The session ended. Press Enter to start a new one.';
-
-let browser;
-let page;
-before(async () => {
-  browser = await openBrowser();
-  page = await openPage(browser);
-});
-after(() => browser?.close());
 
 // Each control of the page that is shown, scrolled into view: what the browser finds at its
 // middle, when that is not the control itself.
@@ -32,27 +25,6 @@ const kCovered = () => {
   return covered;
 };
 
-for (const [width, height] of [[390, 508], [667, 375], [740, 360], [1100, 720]]) {
-  test(`at ${width}×${height} nothing covers a control, and the terminal has 12 rows`, async () => {
-    await page.setViewportSize({ width, height });
-    await page.reload();
-    await waitForLastLine(page, 'Tarvex>');
-    // A settings file, for its buttons, and the offer of a new version.
-    await page.setInputFiles('#files input[type=file]',
-      { name: 'lm317.vrg', mimeType: 'text/plain', buffer: Buffer.from('Vref=1.25\n') });
-    await page.getByRole('button', { name: /Delete/ }).first().waitFor();
-    await page.evaluate(() => (document.getElementById('update').hidden = false));
-    await page.waitForFunction(() => globalThis.tarvex.terminal.rows >= 12, null, { timeout: 5000 }).catch(() => {});
-
-    assert.deepEqual(await page.evaluate(kCovered), []);
-    assert.ok(await page.evaluate(() => globalThis.tarvex.terminal.rows) >= 12);
-    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - innerWidth), 0);
-    await page.evaluate(() => scrollTo(0, 0));
-    console.log(`screenshot: ${await saveScreenshot(page, `window-${width}x${height}`)}`);
-    for (const button of await page.getByRole('button', { name: /Delete/ }).all()) await button.click();
-  });
-}
-
 // The contrast of two colours given as 0xRRGGBB, as the web's accessibility guidelines measure it.
 function contrast(first, second) {
   const luminance = (rgb) => {
@@ -66,41 +38,78 @@ function contrast(first, second) {
   return (light + 0.05) / (dark + 0.05);
 }
 
-test('the note that the session ended has a contrast of at least 4.5:1', async () => {
-  await page.reload();
-  await waitForLastLine(page, 'Tarvex>');
-  await type(page, 'exit\n');
-  await waitForLastLine(page, kEnded);
-  const cell = await page.evaluate((note) => {
-    const buffer = globalThis.tarvex.terminal.buffer.active;
-    for (let i = buffer.length - 1; i >= 0; --i) {
-      const line = buffer.getLine(i);
-      if (line.translateToString(true) !== note) continue;
-      const cell = line.getCell(0);
-      return { rgb: cell.isFgRGB() ? cell.getFgColor() : null, dim: cell.isDim() !== 0 };
-    }
-    return null;
-  }, kEnded);
-  assert.deepEqual({ ...cell, rgb: cell.rgb !== null }, { rgb: true, dim: false });
-  const background = 0x1b1d1e;  // the terminal's
-  assert.ok(contrast(cell.rgb, background) >= 4.5, `contrast ${contrast(cell.rgb, background)}`);
+eachEngine((engine) => {
+  let browser;
+  let page;
+  before(async () => {
+    browser = await openBrowser({ engine });
+    page = await openPage(browser);
+  });
+  after(() => browser?.close());
+
+  for (const [width, height] of [[390, 508], [667, 375], [740, 360], [1100, 720]]) {
+    test(`at ${width}×${height} nothing covers a control, and the terminal has 12 rows`, async () => {
+      await page.setViewport({ width, height });
+      await page.reload();
+      // A settings file, for its buttons, and the offer of a new version.
+      if (!(await page.evaluate(() => document.querySelector('#files li button') !== null))) {
+        await page.setInputFiles('#files input[type=file]', [{ name: 'lm317.vrg', content: 'Vref=1.25\n' }]);
+      }
+      await page.waitFor(() => document.querySelector('#files li button') !== null);
+      await page.evaluate(() => (document.getElementById('update').hidden = false));
+      // The terminal's screen fitted to its new place.
+      await page.waitFor(() => {
+        const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+        return screen.bottom <= document.getElementById('terminal').getBoundingClientRect().bottom;
+      }, undefined, 5000).catch(() => {});
+
+      assert.deepEqual(await page.evaluate(kCovered), []);
+      assert.ok(await page.evaluate(() => globalThis.tarvex.terminal.rows) >= 12);
+      assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - innerWidth), 0);
+      await page.evaluate(() => scrollTo(0, 0));
+      console.log(`screenshot: ${await page.saveScreenshot(`window-${width}x${height}-${engine}`)}`);
+    });
+  }
+
+  test('the note that the session ended has a contrast of at least 4.5:1', async () => {
+    await page.reload();
+    await page.type('exit\n');
+    await page.waitForLastLine(kEnded);
+    const cell = await page.evaluate((note) => {
+      const buffer = globalThis.tarvex.terminal.buffer.active;
+      for (let i = buffer.length - 1; i >= 0; --i) {
+        const line = buffer.getLine(i);
+        if (line.translateToString(true) !== note) continue;
+        const cell = line.getCell(0);
+        return { rgb: cell.isFgRGB() ? cell.getFgColor() : null, dim: cell.isDim() !== 0 };
+      }
+      return null;
+    }, kEnded);
+    assert.deepEqual({ ...cell, rgb: cell.rgb !== null }, { rgb: true, dim: false });
+    const background = 0x1b1d1e;  // the terminal's
+    assert.ok(contrast(cell.rgb, background) >= 4.5, `contrast ${contrast(cell.rgb, background)}`);
+  });
 });
 
-test('the page can be installed, with its own icons', async () => {
-  await page.reload();
-  await waitForLastLine(page, 'Tarvex>');
-  const cdp = await page.context().newCDPSession(page);
-  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-  assert.deepEqual(installabilityErrors, []);
-  const { errors, data } = await cdp.send('Page.getAppManifest');
-  assert.deepEqual(errors, []);
-  const manifest = JSON.parse(data);
-  assert.equal(manifest.display, 'standalone');
-  for (const { src, type } of manifest.icons) {
-    const response = await page.request.get(new URL(src, browser.url).href);
-    assert.equal(response.status(), 200, src);
-    assert.equal(response.headers()['content-type'], type, src);
+test('the page can be installed, with its own icons [chromium]', { skip: !engines.includes('chromium') && 'not testing Chromium' }, async () => {
+  const browser = await openBrowser({ engine: 'chromium' });
+  try {
+    const page = await openPage(browser);
+    const cdp = await page.cdp();
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const { errors, data } = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    const manifest = JSON.parse(data);
+    assert.equal(manifest.display, 'standalone');
+    for (const { src, type } of manifest.icons) {
+      const response = await fetch(new URL(src, browser.url));
+      assert.equal(response.status, 200, src);
+      assert.equal(response.headers.get('content-type'), type, src);
+    }
+    const touchIcon = await page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').href);
+    assert.equal((await fetch(touchIcon)).status, 200);
+  } finally {
+    await browser.close();
   }
-  const touchIcon = await page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').href);
-  assert.equal((await page.request.get(touchIcon)).status(), 200);
 });
