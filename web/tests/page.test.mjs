@@ -16,6 +16,9 @@ const kCovered = () => {
   const covered = [];
   for (const control of controls) {
     (control.querySelector('input') ?? control).focus();
+    // The skip link is shown when it has the focus; where the focus given by a script does not
+    // count (headless Firefox and WebKit without the window's focus), it stays out of sight.
+    if (control.matches('.skip') && !control.matches(':focus')) continue;
     control.scrollIntoView({ block: 'center', inline: 'center' });
     const box = control.getBoundingClientRect();
     const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
@@ -65,7 +68,8 @@ eachEngine((engine) => {
 
       assert.deepEqual(await page.evaluate(kCovered), []);
       assert.ok(await page.evaluate(() => globalThis.tarvex.terminal.rows) >= 12);
-      assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - innerWidth), 0);
+      // Nothing wider than the window.
+      assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0);
       await page.evaluate(() => scrollTo(0, 0));
       console.log(`screenshot: ${await page.saveScreenshot(`window-${width}x${height}-${engine}`)}`);
     });
