@@ -147,7 +147,7 @@ eachEngine((engine) => {
       };
     });
     assert.deepEqual(named, { region: 'region Tarvex terminal', field: 'Tarvex terminal',
-      description: 'Esc then Tab moves on from the terminal to the next control, Shift+Tab back.' });
+      description: 'Esc then Tab leaves the terminal.' });
   });
 
   test('Tab completes; Escape, then Tab, moves on; Shift+Tab moves back; the skip link goes to the files', async () => {

@@ -3,10 +3,14 @@
 // whose DevTools protocol says so).
 
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import { eachEngine, engines, openBrowser, openPage } from './browser.mjs';
 
 const kEnded = 'The session ended. Press Enter to start a new one.';
+// axe-core, the accessibility checker, to run in the page.
+const kAxe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 // Each control of the page that is shown, scrolled into view: what the browser finds at its
 // middle, when that is not the control itself.
@@ -74,6 +78,20 @@ eachEngine((engine) => {
       console.log(`screenshot: ${await page.saveScreenshot(`window-${width}x${height}-${engine}`)}`);
     });
   }
+
+  test('axe-core finds no violation, with output on the screen and the update offered', async () => {
+    await page.setViewport({ width: 1100, height: 720 });
+    await page.reload();
+    await page.type('help\nohmslaw\n');
+    await page.waitForLastLine('Enter Voltage:');
+    await page.evaluate(() => (document.getElementById('update').hidden = false));
+    await page.evaluate((source) => (0, eval)(source), kAxe);
+    const violations = await page.evaluate(async () => {
+      const { violations } = await globalThis.axe.run(document);
+      return violations.map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`);
+    });
+    assert.deepEqual(violations, []);
+  });
 
   test('the note that the session ended has a contrast of at least 4.5:1', async () => {
     await page.reload();
