@@ -74,20 +74,31 @@ export function textEdits(text) {
 }
 
 // What each browser event means: `read(event)` takes a plain copy of a keydown, beforeinput,
-// compositionstart, compositionend or paste event and says which edits it makes and whether the
+// input, compositionstart, compositionend or paste event and says which edits it makes and whether the
 // browser's own handling of it is to be stopped (`prevent`). Text is taken from insertions only,
 // never from the key that led to one (an on-screen keyboard's key says 229 and nothing more), and
 // a composition's text once, when it ends.
 export class InputReader {
   #composing = false;
   #leaving = false;  // Escape was pressed: the next Tab moves on to the next control
+  #announced = false;  // a beforeinput came for the change that the next input event reports
 
   read(event) {
     switch (event.type) {
       case 'keydown':
         return this.#keydown(event);
-      case 'beforeinput':
-        return this.#beforeinput(event);
+      case 'beforeinput': {
+        const read = this.#beforeinput(event);
+        this.#announced = !read.prevent;  // a change stopped here has no input event
+        return read;
+      }
+      case 'input': {
+        // A change that came without a beforeinput (the browser's own editing commands, in
+        // some browsers) is taken from its input event, once it has been made.
+        const announced = this.#announced;
+        this.#announced = false;
+        return announced ? { edits: [], prevent: false } : { ...this.#beforeinput(event), prevent: false };
+      }
       case 'compositionstart':
         this.#composing = true;
         return { edits: [], prevent: false };

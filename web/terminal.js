@@ -69,7 +69,7 @@ export class TarvexTerminal {
     // keeps only the scrolling keys (Shift+PageUp, Shift+PageDown).
     this.#term.attachCustomKeyEventHandler((event) => event.shiftKey && /^Page(Up|Down)$/.test(event.key));
     const textarea = this.#term.textarea;
-    for (const type of ['keydown', 'beforeinput', 'compositionstart', 'compositionend', 'paste']) {
+    for (const type of ['keydown', 'beforeinput', 'input', 'compositionstart', 'compositionend', 'paste']) {
       textarea.addEventListener(type, (event) => this.#browserEvent(event));
     }
     this.#speak(element, textarea);

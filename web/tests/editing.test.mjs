@@ -142,7 +142,7 @@ eachEngine((engine) => {
     await page.waitForLastLine('Tarvex>ohmsl');
     const narrow = await page.evaluate(() => ({
       columns: globalThis.tarvex.terminal.cols,
-      overflow: document.documentElement.scrollWidth - innerWidth,
+      overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,  // a scroll bar is not overflow
     }));
     assert.equal(narrow.overflow, 0);
     assert.ok(narrow.columns >= 30 && narrow.columns < 45, `${narrow.columns} columns`);

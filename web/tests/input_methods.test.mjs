@@ -127,6 +127,7 @@ eachEngine((engine) => {
     await listen();
     await page.type('help\n');
     await page.waitFor(() => globalThis.announced.at(-1) === 'Tarvex>');
+    await page.waitForLastLine('Tarvex>');  // the screen draws a moment after the log is told
     // The lines of help, each one of its own (the empty ones left out).
     const screen = await page.screen();
     assert.match(screen, /Tarvex>help\n/);
@@ -229,3 +230,24 @@ forEachEngine('the terminal\'s text field holds the line, with the caret at the 
     await browser.close();
   }
 });
+
+// Text inserted without a key, one character at a time, as dictation or an on-screen keyboard
+// inserts it: Chromium's DevTools protocol inserts it as an input method does, Firefox's driver
+// with the browser's editing command.
+async function insertCharacters(page, text) {
+  for (const char of text) await page.puppeteer.keyboard.sendCharacter(char);
+}
+
+forEachEngine('text inserted without keys is typed once, in every engine whose driver inserts it', async (engine) => {
+  const browser = await openBrowser({ engine });
+  try {
+    const page = await openPage(browser);
+    for (const line of ['ohmslaw', '12', '20m']) {
+      await insertCharacters(page, line);
+      await page.press('Enter');
+    }
+    assert.equal(await page.waitForScreen(kBanner + kOhmsLaw), kBanner + kOhmsLaw);
+  } finally {
+    await browser.close();
+  }
+}, { skip: { webkit: 'WebKitWebDriver inserts no text without a key' } });

@@ -171,6 +171,14 @@ describe('on-screen keyboards, input methods, dictation and paste', () => {
     });
   }
 
+  test('a change without a beforeinput is taken from its input event; with one, only once', () => {
+    const input = (data, inputType = 'insertText') => ({ type: 'input', inputType, data, isComposing: false });
+    const { done, line } = run([input('ohm'), insert('s'), input('s'), input('law'), input(null, 'insertLineBreak'),
+      insert('x'), input('x'), input(null, 'deleteContentBackward'), insert('a\n'), input('b')]);
+    assert.deepEqual(done, ['ohmslaw', 'a']);
+    assert.equal(line, 'b|');
+  });
+
   test('backspace and word deletion of an on-screen keyboard', () => {
     const backspace = { type: 'keydown', key: 'Unidentified', keyCode: 229 };
     const { line, prevented } = run([...onScreen('ohmx'), backspace, insert(null, 'deleteContentBackward'),
