@@ -4,9 +4,10 @@
 //
 //   engines                       the engines to test: 'chromium', 'firefox', 'webkit' (all three,
 //                                 or those that TARVEX_ENGINES names, comma-separated)
-//   forEachEngine(name, body, { skip })
+//   forEachEngine(name, [{ skip }], body)
 //                                 one node:test test per engine, named "name [engine]", running
 //                                 body(engine); skip: { engine: 'reason' } skips it there by name
+//                                 (options before or after body)
 //   eachEngine(body)              a describe() per engine, for tests that share one browser:
 //                                 body(engine) registers them (before/after/test)
 //   openBrowser({ engine, site, viewport })
@@ -77,7 +78,9 @@ const kMiniBrowser = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webki
 const kWebKitWebDriver = process.env.WEBKITWEBDRIVER ?? '/usr/bin/WebKitWebDriver';
 const kDefaultViewport = { width: 1100, height: 720 };
 
-export function forEachEngine(name, body, { skip = {} } = {}) {
+export function forEachEngine(name, options, body) {
+  if (typeof options === 'function') [options, body] = [body ?? {}, options];
+  const { skip = {} } = options;
   for (const engine of engines) test(`${name} [${engine}]`, { skip: skip[engine] ?? false }, () => body(engine));
 }
 

@@ -39,7 +39,10 @@ function filesIn(folder) {
     entry.isDirectory() ? filesIn(join(folder, entry.name)) : [join(folder, entry.name)]);
 }
 
-forEachEngine('a first visit downloads each file of the site once', async (engine) => {
+// WebKitWebDriver's MiniBrowser keeps no HTTP cache (its session is ephemeral), so its worker
+// cannot take from there the files that the page has just loaded.
+forEachEngine('a first visit downloads each file of the site once', { skip: {
+  webkit: 'MiniBrowser under WebKitWebDriver has no HTTP cache for the worker to take the page\'s files from' } }, async (engine) => {
   const browser = await openBrowser({ engine });
   try {
     await openControlledPage(browser);  // the worker has kept every file by then

@@ -31,7 +31,8 @@ export function serve(folder, port = 0, { onRequest, headScript } = {}) {
     try {
       if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
       let body = await readFile(file);
-      if (headScript && extname(file) === '.html') {
+      // Only into pages the browser opens: what a script fetches stays as it is on the disk.
+      if (headScript && extname(file) === '.html' && request.headers.accept?.includes('text/html')) {
         body = Buffer.from(body.toString('utf8').replace('<head>', `<head><script>${headScript}</script>`));
       }
       const type = kTypes[extname(file)] ?? 'application/octet-stream';
