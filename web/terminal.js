@@ -1,11 +1,17 @@
-// The terminal: an xterm.js screen that shows what the program writes, and a line editor that
-// hands the program whole lines, as the terminal build's line editor does. Keys typed while the
-// program is not reading wait in a queue, so pasted lines run one after the other.
+// The terminal: an xterm.js screen that shows what the program writes, and the line editor
+// (line_editor.js) that hands the program whole lines, as the terminal build's line editor does.
+// The browser's key, insertion, composition and paste events are read here, each once; xterm.js
+// only draws. Edits made while the program is not reading wait in a queue, so pasted lines run
+// one after the other. A log beside the screen tells screen readers what the program wrote, and
+// nothing of what is typed, which they read out themselves.
 
 import { Terminal } from '@xterm/xterm';
 import { FitAddon } from '@xterm/addon-fit';
+import { InputReader, LineEditor, kInterrupted } from './line_editor.js';
 
-const kInterrupted = Object.freeze({ interrupted: true });
+const kLogLines = 200;  // lines the screen readers' log keeps
+// The note after a session, in a grey that keeps a contrast of 7:1 on the terminal's background.
+const kDim = '\x1b[38;2;168;173;176m';
 
 // Columns a character takes on the screen, as xterm.js counts them (Unicode 6 widths).
 function charWidth(char) {
@@ -25,53 +31,26 @@ function charWidth(char) {
   return wide ? 2 : 1;
 }
 
-// The next key in `data`: an escape sequence, a control character or one character.
-function nextKey(data) {
-  if (data[0] === '\x1b') {
-    const csi = /^\x1b\[[0-9;?]*[\x40-\x7e]/.exec(data);
-    if (csi) return csi[0];
-    if (data.length > 1) return data.slice(0, data[1] === 'O' && data.length > 2 ? 3 : 2);
-    return data;
-  }
-  return String.fromCodePoint(data.codePointAt(0));
-}
-
-// The words that begin with `typed` (ASCII letters without case), and what all of them share
-// beyond it: what the Tab key adds.
-export function completeWord(typed, words) {
-  const lower = (text) => text.replace(/[A-Z]/g, (c) => c.toLowerCase());
-  const matches = words.filter((word) => lower(word).startsWith(lower(typed)));
-  if (matches.length === 0) return { insert: '', matches };
-  let shared = matches[0];
-  for (const match of matches) {
-    let length = 0;
-    while (length < shared.length && shared[length] === match[length]) ++length;
-    shared = shared.slice(0, length);
-  }
-  return { insert: shared.length > typed.length ? shared.slice(typed.length) : '', matches };
-}
-
 export class TarvexTerminal {
   #term;
   #fit;
-  #pending = '';  // keys not yet taken by a read
-  #read = null;  // the read under way: {prompt, atCommandPrompt, resolve}
+  #reader = new InputReader();
+  #editor = new LineEditor();
+  #pending = [];  // edits not yet taken by a read
+  #read = null;  // the read under way: {prompt, resolve}
   #waitingForEnter = null;  // resolves when Enter is pressed after the session ended
-  #words = [];
-  #history = [];
-  // The line being edited, as characters, the cursor's index in it, and where in history it is.
-  #line = [];
-  #cursor = 0;
-  #historyIndex = 0;
-  #draft = [];
   // Columns written on the screen's current line (wrapped rows included); during a read, where
-  // the prompt starts, where the cursor is (right after drawn text or moved there), and whether
-  // the prompt and line are drawn. Positions count columns from the start of the screen line.
+  // the prompt starts, where the cursor is (right after drawn text or moved there), and the
+  // characters of prompt and line on the screen (null before they are drawn). Positions count
+  // columns from the start of the screen line.
   #lineWidth = 0;
   #origin = 0;
   #at = 0;
   #afterText = false;
-  #drawn = false;
+  #drawn = null;
+  // The screen readers' log, and the program's text since its last line end.
+  #log;
+  #heard = '';
 
   constructor(element) {
     this.#term = new Terminal({
@@ -86,10 +65,15 @@ export class TarvexTerminal {
     this.#fit = new FitAddon();
     this.#term.loadAddon(this.#fit);
     this.#term.open(element);
-    this.#term.attachCustomKeyEventHandler((event) => this.#browserKey(event));
-    this.#term.onData((data) => this.#input(data));
-    this.#takeInsertedText(this.#term.textarea);
-    this.#term.onResize(() => this.#redraw());
+    // xterm.js turns keys into terminal input itself; here the events are read instead, so it
+    // keeps only the scrolling keys (Shift+PageUp, Shift+PageDown).
+    this.#term.attachCustomKeyEventHandler((event) => event.shiftKey && /^Page(Up|Down)$/.test(event.key));
+    const textarea = this.#term.textarea;
+    for (const type of ['keydown', 'beforeinput', 'input', 'compositionstart', 'compositionend', 'paste']) {
+      textarea.addEventListener(type, (event) => this.#browserEvent(event));
+    }
+    this.#speak(element, textarea);
+    this.#term.onResize(() => this.#redraw(true));
     new ResizeObserver(() => this.#fit.fit()).observe(element);
     this.#fit.fit();
     this.#term.focus();
@@ -103,36 +87,67 @@ export class TarvexTerminal {
   // Shows text the program wrote.
   write(text) {
     this.#show(text);
+    this.#hear(text);
   }
 
   setWords(words) {
-    this.#words = [...words];
+    this.#editor.setWords(words);
   }
 
   // Shows `prompt` and resolves with the edited line, null for the end of input, or
   // {interrupted: true} for Ctrl-C.
   readLine(prompt, atCommandPrompt) {
     return new Promise((resolve) => {
-      this.#read = { prompt, atCommandPrompt, resolve };
-      this.#line = [];
-      this.#cursor = 0;
-      this.#historyIndex = this.#history.length;
+      this.#read = { prompt, resolve };
+      this.#editor.begin(atCommandPrompt);
       this.#origin = this.#lineWidth;
       this.#at = this.#origin;
-      this.#drawn = false;
+      this.#drawn = null;
+      this.#hear(`${prompt}\n`);
       this.#redraw();
-      this.#takeKeys();
+      this.#takeEdits();
     });
   }
 
   // Says that the session ended and resolves when the user presses Enter.
   sessionEnded(status) {
-    this.#pending = '';  // what was typed ahead was meant for the program that ended
+    this.#pending = [];  // what was typed ahead was meant for the program that ended
     const reason = status === 0 ? 'The session ended.' : `Tarvex stopped with status ${status}.`;
-    this.#show(`${this.#lineWidth > 0 ? '\n' : ''}\x1b[2m${reason} Press Enter to start a new one.\x1b[0m\n`);
+    const note = `${reason} Press Enter to start a new one.`;
+    this.#show(`${this.#lineWidth > 0 ? '\n' : ''}${kDim}${note}\x1b[0m\n`);
+    this.#hear(`\n${note}\n`);
     return new Promise((resolve) => {
       this.#waitingForEnter = resolve;
     });
+  }
+
+  // Names the terminal's text field as the element is named, and gives screen readers the log in
+  // place of xterm.js's live region, which reads out each character drawn, the echo of typing too.
+  #speak(element, textarea) {
+    for (const name of ['aria-label', 'aria-describedby']) {
+      if (element.hasAttribute(name)) textarea.setAttribute(name, element.getAttribute(name));
+    }
+    const liveRegion = element.querySelector('.live-region');
+    liveRegion?.removeAttribute('aria-live');
+    liveRegion?.setAttribute('aria-hidden', 'true');
+    this.#log = document.createElement('div');
+    this.#log.className = 'terminal-log';
+    this.#log.setAttribute('role', 'log');
+    this.#log.setAttribute('aria-label', 'Tarvex output');
+    element.append(this.#log);
+  }
+
+  // Adds each whole line of the program's text to the log, once, without the colours.
+  #hear(text) {
+    const lines = (this.#heard + text.replace(/\x1b\[[0-9;?]*[\x40-\x7e]/g, '')).split(/\r?\n/);
+    this.#heard = lines.pop();
+    for (const line of lines) {
+      if (line.trim() === '') continue;
+      const paragraph = document.createElement('p');
+      paragraph.textContent = line;
+      this.#log.append(paragraph);
+    }
+    while (this.#log.childElementCount > kLogLines) this.#log.firstElementChild.remove();
   }
 
   // Writes plain text and keeps count of the columns on the current line.
@@ -141,180 +156,101 @@ export class TarvexTerminal {
     this.#term.write(text);
     const lastBreak = Math.max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
     if (lastBreak >= 0) this.#lineWidth = 0;
-    for (const char of text.slice(lastBreak + 1)) {
+    for (const char of text.slice(lastBreak + 1).replace(/\x1b\[[0-9;?]*[\x40-\x7e]/g, '')) {
       if (char >= ' ' && char !== '\x7f') this.#lineWidth += charWidth(char);
     }
   }
 
-  // In screen-reader mode xterm.js takes characters from key events only: text that an on-screen
-  // keyboard or an input method inserts without a key of its own is taken here.
-  #takeInsertedText(textarea) {
-    let keyTyped = false;
-    textarea.addEventListener('keydown', (event) => {
-      keyTyped = event.key !== 'Unidentified' && event.key !== 'Process' && event.keyCode !== 229;
+  // Every key, insertion, composition and paste of the terminal's text field comes here, and
+  // the line editor's reader says what it means.
+  #browserEvent(event) {
+    if (event.type === 'keydown' && this.#copies(event)) return;
+    const { edits, prevent } = this.#reader.read({
+      type: event.type,
+      key: event.key,
+      keyCode: event.keyCode,
+      ctrlKey: event.ctrlKey,
+      metaKey: event.metaKey,
+      altKey: event.altKey,
+      shiftKey: event.shiftKey,
+      isComposing: event.isComposing,
+      inputType: event.inputType,
+      data: event.data,
+      text: event.clipboardData?.getData('text/plain'),
     });
-    textarea.addEventListener('input', (event) => {
-      if (event.inputType === 'insertText' && event.data && !event.isComposing && !keyTyped) this.#input(event.data);
-      keyTyped = false;
-    });
+    if (prevent) event.preventDefault();
+    if (edits.length > 0) this.#input(edits);
+    if (prevent) this.#mirror();
   }
 
-  // Ctrl-C copies when text is selected; Ctrl-V is left to the browser, which pastes.
-  #browserKey(event) {
-    if (event.type !== 'keydown' || !(event.ctrlKey || event.metaKey) || event.altKey) return true;
-    const key = event.key.toLowerCase();
-    if (key === 'c' && this.#term.hasSelection()) {
-      navigator.clipboard?.writeText(this.#term.getSelection()).catch(() => {});
-      return false;
-    }
-    return key !== 'v';
+  // The text field holds the line being edited, with its caret at the cursor, as input methods
+  // and on-screen keyboards expect: their Backspace deletes from the field, and does nothing in an
+  // empty one. Only after events whose own change of the field was stopped, never while text is
+  // being composed there.
+  #mirror() {
+    const textarea = this.#term.textarea;
+    const editing = this.#read && this.#pending.length === 0;
+    textarea.value = editing ? this.#editor.text : '';
+    const caret = editing ? this.#editor.line.slice(0, this.#editor.cursor).join('').length : 0;
+    textarea.setSelectionRange(caret, caret);
   }
 
-  #input(data) {
-    // Ctrl-C drops what was typed ahead of it, as a terminal flushes its input on an interrupt.
-    const interrupt = data.lastIndexOf('\x03');
-    if (interrupt >= 0) {
-      this.#pending = data.slice(interrupt);
-    } else {
-      this.#pending += data;
+  // Ctrl-C copies when text is selected.
+  #copies(event) {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || event.key.toLowerCase() !== 'c') return false;
+    if (!this.#term.hasSelection()) return false;
+    navigator.clipboard?.writeText(this.#term.getSelection()).catch(() => {});
+    event.preventDefault();
+    return true;
+  }
+
+  #input(edits) {
+    for (const edit of edits) {
+      // Ctrl-C drops what was typed ahead of it, as a terminal flushes its input on an interrupt.
+      if (edit === 'interrupt') this.#pending = [];
+      this.#pending.push(edit);
     }
     if (this.#waitingForEnter) {
-      const enter = this.#pending.search(/[\r\n]/);
-      this.#pending = '';
-      if (enter >= 0) {
+      const enter = this.#pending.includes('accept');
+      this.#pending = [];
+      if (enter) {
         const start = this.#waitingForEnter;
         this.#waitingForEnter = null;
         start();
       }
       return;
     }
-    this.#takeKeys();
+    this.#takeEdits();
   }
 
-  #takeKeys() {
-    while (this.#read && this.#pending !== '') {
-      const key = nextKey(this.#pending);
-      this.#pending = this.#pending.slice(key.length);
-      this.#key(key);
+  #takeEdits() {
+    while (this.#read && this.#pending.length > 0) {
+      const outcome = this.#editor.edit(this.#pending.shift());
+      if (outcome?.done !== undefined) this.#finish(outcome.done);
+      else if (outcome?.matches) this.#list(outcome.matches);
+      else this.#redraw();
     }
   }
 
-  #key(key) {
-    const line = this.#line;
-    switch (key) {
-      case '\r':
-      case '\n':
-        return this.#finish(line.join(''), '\n');
-      case '\x03':
-        return this.#finish(kInterrupted, '^C\n');
-      case '\x04':
-        if (line.length === 0) return this.#finish(this.#read.atCommandPrompt ? null : '', '\n');
-        if (this.#cursor < line.length) line.splice(this.#cursor, 1);
-        break;
-      case '\t':
-        return this.#complete();
-      case '\x7f':
-      case '\b':
-        if (this.#cursor > 0) line.splice(--this.#cursor, 1);
-        break;
-      case '\x1b[3~':
-        if (this.#cursor < line.length) line.splice(this.#cursor, 1);
-        break;
-      case '\x1b[D':
-      case '\x1bOD':
-      case '\x02':
-        this.#cursor = Math.max(0, this.#cursor - 1);
-        break;
-      case '\x1b[C':
-      case '\x1bOC':
-      case '\x06':
-        this.#cursor = Math.min(line.length, this.#cursor + 1);
-        break;
-      case '\x1b[H':
-      case '\x1bOH':
-      case '\x1b[1~':
-      case '\x1b[7~':
-      case '\x01':
-        this.#cursor = 0;
-        break;
-      case '\x1b[F':
-      case '\x1bOF':
-      case '\x1b[4~':
-      case '\x1b[8~':
-      case '\x05':
-        this.#cursor = line.length;
-        break;
-      case '\x0b':
-        line.splice(this.#cursor);
-        break;
-      case '\x15':
-        line.splice(0, this.#cursor);
-        this.#cursor = 0;
-        break;
-      case '\x17': {
-        let start = this.#cursor;
-        while (start > 0 && line[start - 1] === ' ') --start;
-        while (start > 0 && line[start - 1] !== ' ') --start;
-        line.splice(start, this.#cursor - start);
-        this.#cursor = start;
-        break;
-      }
-      case '\x1b[A':
-      case '\x1bOA':
-      case '\x10':
-        return this.#recall(-1);
-      case '\x1b[B':
-      case '\x1bOB':
-      case '\x0e':
-        return this.#recall(1);
-      default:
-        if (key.length > 2 || key < ' ' || key === '\x7f' || key[0] === '\x1b') return;
-        line.splice(this.#cursor++, 0, key);
-    }
-    this.#redraw();
-  }
-
-  // Up and Down: older and newer lines of this visit; the line being typed is kept below them.
-  #recall(step) {
-    const index = this.#historyIndex + step;
-    if (index < 0 || index > this.#history.length) return;
-    if (this.#historyIndex === this.#history.length) this.#draft = this.#line;
-    this.#historyIndex = index;
-    this.#line = index === this.#history.length ? this.#draft : [...this.#history[index]];
-    this.#cursor = this.#line.length;
-    this.#redraw();
-  }
-
-  // Tab at the command prompt: completes the word before the cursor, or lists what it could be.
-  #complete() {
-    if (!this.#read.atCommandPrompt) return;
-    const typed = this.#line.slice(0, this.#cursor).join('');
-    const { insert, matches } = completeWord(typed, this.#words);
-    if (insert !== '') {
-      this.#line.splice(this.#cursor, 0, ...insert);
-      this.#cursor += insert.length;
-      this.#redraw();
-    } else if (matches.length > 1) {
-      this.#moveTo(this.#layout().end);
-      this.#show(`\n${matches.join('  ')}\n`);
-      this.#origin = 0;
-      this.#at = 0;
-      this.#drawn = false;
-      this.#redraw();
-    }
-  }
-
-  // Ends the read: the cursor goes past the line, `echo` is shown, the program gets `result`.
-  #finish(result, echo) {
+  // Tab's list of the words the line could go on as, below it; then the prompt and line again.
+  #list(matches) {
     this.#moveTo(this.#layout().end);
-    this.#show(echo);
-    if (typeof result === 'string' && result !== '') {
-      const previous = this.#history.at(-1);
-      if (previous !== result) this.#history.push(result);
-    }
+    const list = matches.join('  ');
+    this.#show(`\n${list}\n`);
+    this.#hear(`${list}\n`);
+    this.#origin = 0;
+    this.#at = 0;
+    this.#drawn = null;
+    this.#redraw();
+  }
+
+  // Ends the read: the cursor goes past the line, the program gets `result`.
+  #finish(result) {
+    this.#moveTo(this.#layout().end);
+    this.#show(result === kInterrupted ? '^C\n' : '\n');
     const { resolve } = this.#read;
     this.#read = null;
-    this.#drawn = false;
+    this.#drawn = null;
     resolve(result);
   }
 
@@ -322,17 +258,18 @@ export class TarvexTerminal {
   // screen line (a character too wide for the rest of a row goes to the next one).
   #layout() {
     const cols = this.#term.cols;
+    const chars = [...this.#read.prompt, ...this.#editor.line];
     const positions = [];
     let x = this.#origin;
-    for (const char of [...this.#read.prompt, ...this.#line]) {
+    for (const char of chars) {
       const width = charWidth(char);
       if (width > 0 && (x % cols) + width > cols) x += cols - (x % cols);
       positions.push(x);
       x += width;
     }
     const promptLength = [...this.#read.prompt].length;
-    const cursor = positions[promptLength + this.#cursor] ?? x;
-    return { end: x, cursor };
+    const cursor = positions[promptLength + this.#editor.cursor] ?? x;
+    return { chars, positions, end: x, cursor };
   }
 
   // The row a position is on; text that ends at the right margin leaves the cursor on its row.
@@ -352,20 +289,31 @@ export class TarvexTerminal {
     this.#afterText = false;
   }
 
-  // Draws the prompt and the line anew from the prompt's start and puts the cursor in place.
-  #redraw() {
+  // Draws what changed of the prompt and line (all of it when `whole`), and puts the cursor in
+  // place. Typing at the end of the line writes just the character: the screen shows it once.
+  #redraw(whole = false) {
     if (!this.#read) return;
-    const { end, cursor } = this.#layout();
-    let sequence = '';
-    if (this.#drawn) {
-      this.#moveTo(this.#origin);
-      sequence += '\x1b[J';
+    const { chars, positions, end, cursor } = this.#layout();
+    const drawn = whole ? null : this.#drawn;
+    // Where the text from character `i` on starts: right after the one before it.
+    const after = (i) => (i === 0 ? this.#origin : positions[i - 1] + charWidth(chars[i - 1]));
+    let from = 0;
+    if (drawn) {
+      while (from < chars.length && from < drawn.length && chars[from] === drawn[from]) ++from;
+      // Not from the start of a row: the text is written from the row before, so that the
+      // terminal wraps it as its own.
+      while (from > 0 && after(from) % this.#term.cols === 0) --from;
     }
-    sequence += this.#read.prompt + this.#line.join('');
-    this.#term.write(sequence);
-    this.#drawn = true;
-    this.#at = end;
-    this.#afterText = true;
+    if (this.#drawn && (whole || from < chars.length || from < drawn.length)) {
+      this.#moveTo(after(from));
+      this.#term.write('\x1b[J');
+    }
+    if (from < chars.length) {
+      this.#term.write(chars.slice(from).join(''));
+      this.#at = end;
+      this.#afterText = true;
+    }
+    this.#drawn = chars;
     this.#lineWidth = end;
     this.#moveTo(cursor);
   }

@@ -1,0 +1,137 @@
+// The page around the terminal: every control can be reached in a short window, the dimmed note
+// can be read (in every engine), and the page installs as an app with its own icons (Chromium,
+// whose DevTools protocol says so).
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+import { eachEngine, engines, openBrowser, openPage } from './browser.mjs';
+
+const kEnded = 'The session ended. Press Enter to start a new one.';
+// axe-core, the accessibility checker, to run in the page.
+const kAxe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// Each control of the page that is shown, scrolled into view: what the browser finds at its
+// middle, when that is not the control itself.
+const kCovered = () => {
+  const controls = [...document.querySelectorAll('a, button, .button, .xterm-screen')].filter(
+    (element) => element.closest('[hidden]') === null);
+  const covered = [];
+  for (const control of controls) {
+    (control.querySelector('input') ?? control).focus();
+    // The skip link is shown when it has the focus; where the focus given by a script does not
+    // count (headless Firefox and WebKit without the window's focus), it stays out of sight.
+    if (control.matches('.skip') && !control.matches(':focus')) continue;
+    control.scrollIntoView({ block: 'center', inline: 'center' });
+    const box = control.getBoundingClientRect();
+    const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+    if (!control.contains(hit)) covered.push(`${control.outerHTML.slice(0, 60)} by ${hit?.outerHTML.slice(0, 60)}`);
+  }
+  document.activeElement.blur();
+  return covered;
+};
+
+// The contrast of two colours given as 0xRRGGBB, as the web's accessibility guidelines measure it.
+function contrast(first, second) {
+  const luminance = (rgb) => {
+    const [r, g, b] = [16, 8, 0].map((shift) => {
+      const value = ((rgb >> shift) & 0xff) / 255;
+      return value <= 0.03928 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+eachEngine((engine) => {
+  let browser;
+  let page;
+  before(async () => {
+    browser = await openBrowser({ engine });
+    page = await openPage(browser);
+  });
+  after(() => browser?.close());
+
+  for (const [width, height] of [[390, 508], [667, 375], [740, 360], [1100, 720]]) {
+    test(`at ${width}×${height} nothing covers a control, and the terminal has 12 rows`, async () => {
+      await page.setViewport({ width, height });
+      await page.reload();
+      // A settings file, for its buttons, and the offer of a new version.
+      if (!(await page.evaluate(() => document.querySelector('#files li button') !== null))) {
+        await page.setInputFiles('#files input[type=file]', [{ name: 'lm317.vrg', content: 'Vref=1.25\n' }]);
+      }
+      await page.waitFor(() => document.querySelector('#files li button') !== null);
+      await page.evaluate(() => (document.getElementById('update').hidden = false));
+      // The terminal's screen fitted to its new place.
+      await page.waitFor(() => {
+        const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+        return screen.bottom <= document.getElementById('terminal').getBoundingClientRect().bottom;
+      }, undefined, 5000).catch(() => {});
+
+      assert.deepEqual(await page.evaluate(kCovered), []);
+      assert.ok(await page.evaluate(() => globalThis.tarvex.terminal.rows) >= 12);
+      // Nothing wider than the window.
+      assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0);
+      await page.evaluate(() => scrollTo(0, 0));
+      console.log(`screenshot: ${await page.saveScreenshot(`window-${width}x${height}-${engine}`)}`);
+    });
+  }
+
+  test('axe-core finds no violation, with output on the screen and the update offered', async () => {
+    await page.setViewport({ width: 1100, height: 720 });
+    await page.reload();
+    await page.type('help\nohmslaw\n');
+    await page.waitForLastLine('Enter Voltage:');
+    await page.evaluate(() => (document.getElementById('update').hidden = false));
+    await page.evaluate((source) => (0, eval)(source), kAxe);
+    const violations = await page.evaluate(async () => {
+      const { violations } = await globalThis.axe.run(document);
+      return violations.map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`);
+    });
+    assert.deepEqual(violations, []);
+  });
+
+  test('the note that the session ended has a contrast of at least 4.5:1', async () => {
+    await page.reload();
+    await page.type('exit\n');
+    await page.waitForLastLine(kEnded);
+    const cell = await page.evaluate((note) => {
+      const buffer = globalThis.tarvex.terminal.buffer.active;
+      for (let i = buffer.length - 1; i >= 0; --i) {
+        const line = buffer.getLine(i);
+        if (line.translateToString(true) !== note) continue;
+        const cell = line.getCell(0);
+        return { rgb: cell.isFgRGB() ? cell.getFgColor() : null, dim: cell.isDim() !== 0 };
+      }
+      return null;
+    }, kEnded);
+    assert.deepEqual({ ...cell, rgb: cell.rgb !== null }, { rgb: true, dim: false });
+    const background = 0x1b1d1e;  // the terminal's
+    assert.ok(contrast(cell.rgb, background) >= 4.5, `contrast ${contrast(cell.rgb, background)}`);
+  });
+});
+
+test('the page can be installed, with its own icons [chromium]', { skip: !engines.includes('chromium') && 'not testing Chromium' }, async () => {
+  const browser = await openBrowser({ engine: 'chromium' });
+  try {
+    const page = await openPage(browser);
+    const cdp = await page.cdp();
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const { errors, data } = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    const manifest = JSON.parse(data);
+    assert.equal(manifest.display, 'standalone');
+    for (const { src, type } of manifest.icons) {
+      const response = await fetch(new URL(src, browser.url));
+      assert.equal(response.status, 200, src);
+      assert.equal(response.headers.get('content-type'), type, src);
+    }
+    const touchIcon = await page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').href);
+    assert.equal((await fetch(touchIcon)).status, 200);
+  } finally {
+    await browser.close();
+  }
+});
