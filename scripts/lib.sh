@@ -80,3 +80,17 @@ check_deb_install() {
     return 1
   fi
 }
+
+# The Windows zip holds one folder, named as the zip, with the program, the README, the licence,
+# the notices and the manual page.
+#   usage: check_windows_zip_files <file.zip>
+check_windows_zip_files() {
+  local zip=$1 top listing expected
+  top=$(basename "$zip" .zip)
+  listing=$(unzip -Z1 "$zip" | sort)
+  expected=$(printf "$top/%s\n" LICENSE README.md THIRD-PARTY-NOTICES.txt tarvex.exe tarvex.html)
+  if [ "$listing" != "$expected" ]; then
+    printf '%s holds:\n%s\ninstead of:\n%s\n' "$(basename "$zip")" "$listing" "$expected" >&2
+    return 1
+  fi
+}
