@@ -5,12 +5,9 @@
 # is the page's storage (IDBFS).
 target_link_options(tarvex PRIVATE -sSINGLE_FILE=1)
 
-add_library(tarvex_page_core STATIC ${TARVEX_CORE_SOURCES} ${TARVEX_SOFT_EXTENDED_SOURCE})
-target_compile_definitions(tarvex_page_core PUBLIC TARVEX_SOFTWARE_EXTENDED=1)
-target_include_directories(tarvex_page_core PUBLIC src)
-target_link_libraries(tarvex_page_core PUBLIC tarvex_mpfr)
+tarvex_add_core(tarvex_page_core STATIC SOFTWARE)
 add_executable(tarvex_web src/main.cpp src/console/standard_streams_web.cpp
-                          src/console/line_editor_web.cpp)
+                          src/console/line_editor_web.cpp src/console/main_status_web.cpp)
 target_link_libraries(tarvex_web PRIVATE tarvex_page_core)
 set_target_properties(tarvex_page_core tarvex_web PROPERTIES TARVEX_PAGE ON)
 target_link_options(tarvex_web PRIVATE

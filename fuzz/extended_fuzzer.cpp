@@ -16,8 +16,8 @@
 #include "fuzz_target.h"
 #include "quantity/native_extended.h"
 #include "quantity/soft_extended.h"
-#include "session_transcript.h"
 #include "software_session.h"
+#include "support/session_transcript.h"
 
 namespace {
 
@@ -93,9 +93,9 @@ long double Operand(Reader& in, long double near) {
       break;
     default: {
       // Within 80 binary places of the other operand, where sums round and cancel.
-      const int base = BitsOf(near).sign_exponent & kExtendedExponentMask;
+      const int base = BiasedExponent(BitsOf(near));
       const int offset = static_cast<int>(in.Bytes(1) % 161) - 80;
-      const int biased = std::max(0, std::min(0x7FFE, base + offset));
+      const int biased = std::max(0, std::min(kExtendedExponentMask - 1, base + offset));
       bits.significand = in.Bytes(8) | (biased != 0 ? uint64_t{1} << 63 : 0);
       bits.sign_exponent = static_cast<uint16_t>(biased);
       break;
@@ -130,8 +130,7 @@ void CompareArithmetic(long double a, long double b) {
     Check(static_cast<long long>(a) == static_cast<long long>(x), "to long long", a, b);
   }
   // A pseudo-denormal (no exponent, integer bit set) is never a result; glibc prints it apart.
-  const bool pseudo_denormal =
-      (BitsOf(a).sign_exponent & kExtendedExponentMask) == 0 && (BitsOf(a).significand >> 63) != 0;
+  const bool pseudo_denormal = BiasedExponent(BitsOf(a)) == 0 && (BitsOf(a).significand >> 63) != 0;
   if (std::isfinite(a) && a > 0 && !pseudo_denormal) {
     char native_digits[18];
     char soft_digits[18];

@@ -2,7 +2,7 @@
 #include "software_session.h"
 
 #include "console/number_settings.h"
-#include "session_transcript.h"
+#include "support/session_transcript.h"
 
 void SoftwareSessionTranscript(const char* input, size_t size, int settings,
                                const char* data_directory, std::string* transcript) {

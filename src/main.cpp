@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <istream>
@@ -9,6 +8,7 @@
 
 #include "console/console.h"
 #include "console/line_editor.h"
+#include "console/main_status.h"
 #include "console/standard_streams.h"
 #include "regulator/data_directory.h"
 #include "shell/command_line.h"
@@ -43,11 +43,5 @@ int main() {
   } catch (...) {
     failure = std::current_exception();
   }
-  const int status = ExitStatus(failure, out, std::cerr);
-#ifdef __EMSCRIPTEN__
-  // In the web page main goes on after each line the page hands over, and what it returns then
-  // reaches no one: exit() ends the program there, and the page learns its status.
-  std::exit(status);
-#endif
-  return status;
+  return MainStatus(ExitStatus(failure, out, std::cerr));
 }

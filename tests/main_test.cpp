@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "support/child_process.h"
@@ -36,39 +37,62 @@ constexpr char kScript[] =
 
 constexpr std::chrono::seconds kPatience(60);
 
-/// Runs the built program on the script in a directory of its own, its input and output files
-/// or pipes, and returns what it wrote. It must end with status 0 and leave its data directory.
-std::string RunProgram(const std::string& script, bool through_pipes) {
-  TestDirectory directory;
+/// How the built program ended on a script, all of it compared at once, so that each test states
+/// what it expects.
+struct ProgramRun {
   std::string output;
+  std::optional<int> status;  ///< empty when it did not end in time
+  bool made_data_directory = false;
+  std::string errors;  ///< what it wrote to standard error
+  bool operator==(const ProgramRun&) const = default;
+};
+
+void PrintTo(const ProgramRun& run, std::ostream* out) {
+  *out << "status " << (run.status ? std::to_string(*run.status) : "none")
+       << (run.made_data_directory ? ", data directory made" : ", no data directory") << ", errors "
+       << testing::PrintToString(run.errors) << ", output " << testing::PrintToString(run.output);
+}
+
+/// A normal end: the transcript (with this platform's line ends), status 0, the data directory
+/// made and nothing on standard error.
+ProgramRun Transcript(const std::string& session_text) {
+  return {WithNativeLineEnds(session_text), 0, true, ""};
+}
+
+/// Runs the built program on the script in a directory of its own, its input and output files
+/// or pipes.
+ProgramRun RunProgram(const std::string& script, bool through_pipes) {
+  TestDirectory directory;
+  ProgramRun run;
   if (through_pipes) {
     ChildProcess program(directory.path());
-    EXPECT_TRUE(program.started());
-    EXPECT_TRUE(program.Send(script));
-    program.CloseInput();
-    while (program.Receive(output, kPatience)) {
+    if (program.started() && program.Send(script)) {
+      program.CloseInput();
+      while (program.Receive(run.output, kPatience)) {
+      }
     }
-    EXPECT_EQ(program.Wait(kPatience), 0);
+    run.status = program.Wait(kPatience);
   } else {
     directory.WriteFile("input", script);
     ChildProcess program(directory.path(), directory.path() / "input", directory.path() / "output");
-    EXPECT_TRUE(program.started());
-    EXPECT_EQ(program.Wait(kPatience), 0);
-    output = FileContents(directory.path() / "output");
+    run.status = program.Wait(kPatience);
+    run.output = FileContents(directory.path() / "output");
   }
-  EXPECT_TRUE(fs::is_directory(directory.path() / "tarvex.dir"));
-  EXPECT_EQ(fs::file_size(directory.path() / "stderr.txt"), 0u);
-  return output;
+  run.made_data_directory = fs::is_directory(directory.path() / "tarvex.dir");
+  run.errors = FileContents(directory.path() / "stderr.txt");
+  return run;
 }
 
 TEST(Main, WritesThePlainTranscriptWhenNotOnATerminal) {
   const std::string expected = RunSessionText(std::string(kScript) + "exit\n");
+  // The banner and the first prompt come first, whatever the session does after them.
+  const std::string head = std::string(kBanner) + "Tarvex>";
+  ASSERT_EQ(expected.substr(0, head.size()), head);
   for (const bool through_pipes : {false, true}) {
     SCOPED_TRACE(through_pipes ? "pipes" : "files");
-    EXPECT_EQ(RunProgram(std::string(kScript) + "exit\n", through_pipes),
-              WithNativeLineEnds(expected));
+    EXPECT_EQ(RunProgram(std::string(kScript) + "exit\n", through_pipes), Transcript(expected));
     // At the end of the input the session ends as after EXIT, with exit status 0.
-    EXPECT_EQ(RunProgram(kScript, through_pipes), WithNativeLineEnds(RunSessionText(kScript)));
+    EXPECT_EQ(RunProgram(kScript, through_pipes), Transcript(RunSessionText(kScript)));
   }
 }
 
@@ -77,7 +101,7 @@ TEST(Main, ReadsCrLfLinesAndControlBytesAsTyped) {
   const std::string script = "ohmslaw\r\n12\r\n20m\r\n\x1A\nhelp\n";
   for (const bool through_pipes : {false, true}) {
     SCOPED_TRACE(through_pipes ? "pipes" : "files");
-    EXPECT_EQ(RunProgram(script, through_pipes), WithNativeLineEnds(RunSessionText(script)));
+    EXPECT_EQ(RunProgram(script, through_pipes), Transcript(RunSessionText(script)));
   }
 }
 
@@ -85,7 +109,7 @@ TEST(Main, RunsALongSessionToTheEnd) {
   // Under the sanitizer build this also shows the whole program free of leaks.
   std::string script;
   for (int i = 0; i < 300; ++i) script += kScript;
-  EXPECT_EQ(RunProgram(script, false), WithNativeLineEnds(RunSessionText(script)));
+  EXPECT_EQ(RunProgram(script, false), Transcript(RunSessionText(script)));
 }
 
 TEST(Main, EndsQuietlyWhenTheReaderGoesAway) {

@@ -27,9 +27,9 @@ void WriteLegend(Console& console) {
     entry += kBandColors[key].name;
     entry += ',';
     console.Write(entry);
-    // Each entry is flushed as it is written, as the command always has: a terminal or pipe gets
-    // the legend in twelve writes. One write would carry the same bytes, so no transcript test
-    // would notice the change.
+    // Each entry is flushed as it is written, so that a terminal or pipe gets the legend in twelve
+    // writes, entry by entry; Tarvex keeps that on purpose. One write would carry the same bytes,
+    // so no transcript test would notice a change.
     console.Flush();
   }
   console.WriteLine("");

@@ -1,7 +1,9 @@
 #include "console/console.h"
 
-#include <ios>
+#include <system_error>
 #include <utility>
+
+#include "console/stream_failure.h"
 
 Console::Console(std::istream& in, std::ostream& out, NumberSettings numbers,
                  std::filesystem::path data_directory)
@@ -13,8 +15,11 @@ Console::Console(std::istream& in, std::ostream& out, NumberSettings numbers,
 }
 
 bool Console::ReadLine(std::string_view prompt, std::string& line, ReadKind kind) {
-  // A failed output stays failed: libc++ would drop the prompt quietly and read on.
-  if (out_.bad()) throw std::ios_base::failure("the output has failed");
+  // A failed output stays failed: libc++ would drop the prompt quietly and read on. The session
+  // ends as on any failed write, with its message and status (ExitStatus).
+  if (out_.bad()) {
+    throw StreamFailure("cannot write output", make_error_code(std::errc::io_error));
+  }
   if (line_source_ != nullptr) {
     // The source writes to the same terminal: what was written so far must show first.
     out_.flush();

@@ -9,7 +9,9 @@
 #include "console/line_source.h"
 #include "console/number_settings.h"
 
-/// The one seam through which every handler talks to the user.
+/// The one seam through which every handler talks to the user. Every text the handlers write is
+/// fixed, letter for letter, misspellings (Curent, Referemce, Heres all, Differnetial) and
+/// doubled blanks (File  not found) included.
 class Console {
  public:
   /// Whatever the streams' buffers throw on a read or a write (StreamFailure, std::bad_alloc)

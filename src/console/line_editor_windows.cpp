@@ -3,10 +3,10 @@
 #include <string_view>
 #include <utility>
 
+#include "console/console_text_windows.h"
 #include "console/line_editor.h"
-#include "console/typed_line.h"
+#include "console/typed_line_windows.h"
 #include "console/utf16.h"
-#include "console/windows_console.h"
 
 namespace {
 

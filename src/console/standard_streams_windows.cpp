@@ -8,15 +8,17 @@
 #include <system_error>
 #include <utility>
 
+#include "console/console_text_windows.h"
 #include "console/descriptor_buffers.h"
 #include "console/standard_streams.h"
 #include "console/stream_failure.h"
 #include "console/utf16.h"
-#include "console/windows_console.h"
 
 namespace {
 
-std::error_code LastError() { return {static_cast<int>(GetLastError()), std::system_category()}; }
+std::error_code LastConsoleError() {
+  return {static_cast<int>(GetLastError()), std::system_category()};
+}
 
 /// Output to a console: UTF-8 in, UTF-16 out, each LF written as CR LF. A character split by a
 /// full buffer waits in it for its last bytes.
@@ -53,7 +55,7 @@ class ConsoleWriter final : public std::streambuf {
     std::memmove(buffer_, pending.data() + ready, rest);
     setp(buffer_, buffer_ + kSize);
     pbump(static_cast<int>(rest));
-    if (!written) throw StreamFailure("cannot write output", LastError());
+    if (!written) throw StreamFailure("cannot write output", LastConsoleError());
   }
 
   HANDLE console_;
@@ -73,7 +75,7 @@ class ConsoleReader final : public std::streambuf {
     wchar_t units[4096];
     DWORD count = 0;
     if (!ReadConsoleW(console_, units, 4096, &count, nullptr)) {
-      throw StreamFailure("cannot read input", LastError());
+      throw StreamFailure("cannot read input", LastConsoleError());
     }
     if (count == 0) {
       ended_ = true;

@@ -51,9 +51,9 @@ void WriteDigits(uint64_t n, DecimalDigits& out) {
 bool DigitsByIntegers(Quantity magnitude, DecimalDigits& out) {
   const ExtendedBits bits = BitsOf(magnitude);
   const uint64_t significand = bits.significand;
-  const int biased = bits.sign_exponent & kExtendedExponentMask;
-  if (biased == 0 || (significand >> 63) == 0) return false;  // zero, subnormal
-  const int shift = 16383 + 63 - biased;                      // magnitude = significand / 2^shift
+  if (KindOf(bits) != ExtendedKind::kNormal) return false;
+  const int biased = BiasedExponent(bits);
+  const int shift = kExtendedBias + 63 - biased;  // magnitude = significand / 2^shift
   if (shift < 0 || shift > 127) return false;
 
   // A first guess at the decimal exponent from the binary one; corrected below.

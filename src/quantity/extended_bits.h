@@ -15,6 +15,28 @@ inline constexpr int kExtendedBias = 16383;
 inline constexpr uint16_t kExtendedExponentMask = 0x7FFF;
 inline constexpr uint16_t kExtendedSignBit = 0x8000;
 
+/// The exponent field without the sign: 0 for zeros and subnormals, all ones (the mask) for
+/// infinities and NaN.
+constexpr int BiasedExponent(ExtendedBits bits) {
+  return bits.sign_exponent & kExtendedExponentMask;
+}
+
+enum class ExtendedKind { kZero, kSubnormal, kNormal, kInfinity, kNan };
+
+/// What the x87 unit takes an encoding for, the one place that says it. An encoding without its
+/// integer bit where the exponent asks for one (an unnormal, a pseudo-infinity or pseudo-NaN) is
+/// an invalid operand to it, so NaN; a pseudo-denormal (no exponent, integer bit set) is a
+/// subnormal.
+constexpr ExtendedKind KindOf(ExtendedBits bits) {
+  const int biased = BiasedExponent(bits);
+  if (biased == kExtendedExponentMask) {
+    return bits.significand == uint64_t{1} << 63 ? ExtendedKind::kInfinity : ExtendedKind::kNan;
+  }
+  if (biased != 0)
+    return (bits.significand >> 63) != 0 ? ExtendedKind::kNormal : ExtendedKind::kNan;
+  return bits.significand == 0 ? ExtendedKind::kZero : ExtendedKind::kSubnormal;
+}
+
 /// significand x 2^exponent for a nonzero significand whose value lies in the normal range.
 constexpr ExtendedBits NormalBits(uint64_t significand, int exponent) {
   assert(significand != 0);

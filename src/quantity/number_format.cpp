@@ -144,11 +144,6 @@ size_t FormatThreeDecimals(bool negative, const DecimalDigits& number,
   return out.size();
 }
 
-std::string FormatThreeDecimals(Quantity value, const NumberSettings& numbers) {
-  char buffer[kMaxNumberText];
-  return std::string(buffer, FormatThreeDecimals(value, numbers, buffer));
-}
-
 std::string FormatGeneral(Quantity value, const NumberSettings& numbers) {
   char buffer[kMaxNumberText];
   TextOut out{buffer, buffer};

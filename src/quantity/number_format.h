@@ -16,7 +16,12 @@ inline constexpr size_t kMaxNumberText = 48;
 /// written in the general scientific form instead. Infinities and NaN give INF, -INF and NAN.
 /// Writes into `out` (kMaxNumberText bytes) and returns the length.
 size_t FormatThreeDecimals(Quantity value, const NumberSettings& numbers, char* out);
-std::string FormatThreeDecimals(Quantity value, const NumberSettings& numbers);
+/// The same as a string, for the tests, the fuzz targets and the benchmarks (the program writes
+/// into its own buffer).
+inline std::string FormatThreeDecimals(Quantity value, const NumberSettings& numbers) {
+  char buffer[kMaxNumberText];
+  return std::string(buffer, FormatThreeDecimals(value, numbers, buffer));
+}
 /// The same for a finite number given as its sign and its 18 significant digits.
 size_t FormatThreeDecimals(bool negative, const DecimalDigits& number,
                            const NumberSettings& numbers, char* out);

@@ -35,27 +35,24 @@ inline constexpr Quantity kMillionth = TimesTwoToThe(0x8637BD05AF6C69B6, -83);
 inline constexpr Quantity kBillionth = TimesTwoToThe(0x89705F4136B4A597, -93);
 inline constexpr Quantity kTrillionth = TimesTwoToThe(0x8CBCCC096F5088CC, -103);
 
-/// 10^k for the prefix exponents -12, -9, ..., 12; negative powers are the rounded reciprocals
-/// 1 / 10^|k|, so that reading "1m" and choosing the display prefix compare the same value.
+/// The SI prefixes of quantities, read after a number and shown after a result: the letter as
+/// shown, its power of ten, and that power (negative ones rounded to nearest, so that reading
+/// "1m" and choosing the display prefix compare the same value). Only milli and mega tell the
+/// letters' case apart when reading.
+struct Prefix {
+  char letter;
+  int exponent;
+  Quantity power;
+};
+inline constexpr Prefix kPrefixes[] = {
+    {'p', -12, kTrillionth}, {'n', -9, kBillionth}, {'u', -6, kMillionth}, {'m', -3, kThousandth},
+    {'k', 3, 1000},          {'M', 6, 1000000},     {'G', 9, 1000000000},  {'T', 12, 1000000000000},
+};
+
+/// 10^k for the prefix exponents -12, -9, ..., 12 (the power of kPrefixes), 1 for any other k.
 constexpr Quantity PowerOfTen(int k) {
-  switch (k) {
-    case -12:
-      return kTrillionth;
-    case -9:
-      return kBillionth;
-    case -6:
-      return kMillionth;
-    case -3:
-      return kThousandth;
-    case 3:
-      return 1000;
-    case 6:
-      return 1000000;
-    case 9:
-      return 1000000000;
-    case 12:
-      return 1000000000000;
-    default:
-      return 1;
+  for (const Prefix& prefix : kPrefixes) {
+    if (prefix.exponent == k) return prefix.power;
   }
+  return 1;
 }

@@ -6,32 +6,13 @@
 #include "quantity/parse_number.h"
 
 int InputPrefixExponent(char letter) {
-  switch (letter) {
-    case 'G':
-    case 'g':
-      return 9;
-    case 'K':
-    case 'k':
-      return 3;
-    case 'M':
-      return 6;
-    case 'm':
-      return -3;
-    case 'N':
-    case 'n':
-      return -9;
-    case 'P':
-    case 'p':
-      return -12;
-    case 'T':
-    case 't':
-      return 12;
-    case 'U':
-    case 'u':
-      return -6;
-    default:
-      return 0;
+  for (const Prefix& prefix : kPrefixes) {
+    const bool case_matters = prefix.letter == 'm' || prefix.letter == 'M';
+    if (case_matters ? letter == prefix.letter : SameIgnoringCase(letter, prefix.letter)) {
+      return prefix.exponent;
+    }
   }
+  return 0;
 }
 
 Quantity ReadQuantity(Console& console, std::string_view label) {

@@ -11,26 +11,10 @@ int DisplayPrefixExponent(Quantity value) {
 }
 
 char DisplayPrefixLetter(int k) {
-  switch (k) {
-    case -12:
-      return 'p';
-    case -9:
-      return 'n';
-    case -6:
-      return 'u';
-    case -3:
-      return 'm';
-    case 3:
-      return 'k';
-    case 6:
-      return 'M';
-    case 9:
-      return 'G';
-    case 12:
-      return 'T';
-    default:
-      return ' ';
+  for (const Prefix& prefix : kPrefixes) {
+    if (prefix.exponent == k) return prefix.letter;
   }
+  return ' ';
 }
 
 void ShowQuantity(Console& console, std::string_view label, Quantity value) {

@@ -4,8 +4,8 @@
 
 #include <bit>
 #include <cassert>
-#include <cfloat>
 #include <cstring>
+#include <limits>
 
 #include "platform.h"
 
@@ -31,23 +31,29 @@ struct Number {
 
   explicit Number(ExtendedBits bits) {
     const int sign = (bits.sign_exponent & kExtendedSignBit) != 0 ? -1 : 1;
-    const int biased = bits.sign_exponent & kExtendedExponentMask;
     uint64_t significand = bits.significand;
     int kind = MPFR_REGULAR_KIND;
     mpfr_exp_t exponent = 0;
-    if (biased == kExtendedExponentMask) {
-      kind = significand == uint64_t{1} << 63 ? MPFR_INF_KIND : MPFR_NAN_KIND;
-    } else if (biased != 0 && (significand >> 63) == 0) {
-      kind = MPFR_NAN_KIND;  // an unnormal, which the x87 unit refuses as an invalid operand
-    } else if (significand == 0) {
-      kind = MPFR_ZERO_KIND;
-    } else if (biased == 0) {
-      // A subnormal: significand x 2^-16445, normalised here.
-      const int shift = std::countl_zero(significand);
-      significand <<= shift;
-      exponent = -16381 - shift;
-    } else {
-      exponent = biased - kExtendedBias + 1;
+    switch (KindOf(bits)) {
+      case ExtendedKind::kInfinity:
+        kind = MPFR_INF_KIND;
+        break;
+      case ExtendedKind::kNan:
+        kind = MPFR_NAN_KIND;
+        break;
+      case ExtendedKind::kZero:
+        kind = MPFR_ZERO_KIND;
+        break;
+      case ExtendedKind::kSubnormal: {
+        // significand x 2^-16445, normalised here.
+        const int shift = std::countl_zero(significand);
+        significand <<= shift;
+        exponent = 2 - kExtendedBias - shift;
+        break;
+      }
+      case ExtendedKind::kNormal:
+        exponent = BiasedExponent(bits) - kExtendedBias + 1;
+        break;
     }
     for (int i = 0; i < kLimbs; ++i) {
       limbs[i] = static_cast<mp_limb_t>(significand >> (i * GMP_NUMB_BITS));
@@ -60,8 +66,12 @@ struct Number {
     assert(!mpfr_regular_p(value) ||
            (mpfr_get_exp(value) >= kMinExponent && mpfr_get_exp(value) <= kMaxExponent));
     const uint16_t sign = mpfr_signbit(value) ? kExtendedSignBit : uint16_t{0};
-    if (mpfr_nan_p(value)) return {uint64_t{3} << 62, static_cast<uint16_t>(0x7FFF | sign)};
-    if (mpfr_inf_p(value)) return {uint64_t{1} << 63, static_cast<uint16_t>(0x7FFF | sign)};
+    if (mpfr_nan_p(value)) {
+      return {uint64_t{3} << 62, static_cast<uint16_t>(kExtendedExponentMask | sign)};
+    }
+    if (mpfr_inf_p(value)) {
+      return {uint64_t{1} << 63, static_cast<uint16_t>(kExtendedExponentMask | sign)};
+    }
     if (mpfr_zero_p(value)) return {0, sign};
     uint64_t significand = 0;
     for (int i = 0; i < kLimbs; ++i) {
@@ -105,11 +115,7 @@ using Wide = UInt128;
 /// Both operands normal: the common case, which the two products and quotients below round
 /// without MPFR.
 bool BothNormal(ExtendedBits a, ExtendedBits b) {
-  const auto normal = [](ExtendedBits x) {
-    const int biased = x.sign_exponent & kExtendedExponentMask;
-    return biased != 0 && biased != kExtendedExponentMask && (x.significand >> 63) != 0;
-  };
-  return normal(a) && normal(b);
+  return KindOf(a) == ExtendedKind::kNormal && KindOf(b) == ExtendedKind::kNormal;
 }
 
 /// significand + rounding x 2^(unbiased - 63), rounded to nearest even; `above` and `tie` say
@@ -129,7 +135,7 @@ bool Pack(uint64_t significand, bool above, bool tie, int unbiased, bool negativ
   return true;
 }
 
-int Unbiased(ExtendedBits x) { return (x.sign_exponent & kExtendedExponentMask) - kExtendedBias; }
+int Unbiased(ExtendedBits x) { return BiasedExponent(x) - kExtendedBias; }
 bool Negative(ExtendedBits a, ExtendedBits b) {
   return ((a.sign_exponent ^ b.sign_exponent) & kExtendedSignBit) != 0;
 }
@@ -162,15 +168,17 @@ bool DivideNormal(ExtendedBits a, ExtendedBits b, SoftExtended& result) {
 }  // namespace
 
 SoftExtended::SoftExtended(long double value) {
-#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
-  unsigned char bytes[sizeof value];
-  std::memcpy(bytes, &value, sizeof bytes);
-  bits = BitsFromBytes(bytes);
-#else
-  UseExtendedRange();
-  Number result;
-  *this = Finish(result, mpfr_set_ld(result.value, value, MPFR_RNDN));
-#endif
+  if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                std::numeric_limits<long double>::max_exponent == 16384) {
+    // The compiler's long double is the x87 format: its bytes are the encoding.
+    unsigned char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof bytes);
+    bits = BitsFromBytes(bytes);
+  } else {
+    UseExtendedRange();
+    Number result;
+    *this = Finish(result, mpfr_set_ld(result.value, value, MPFR_RNDN));
+  }
 }
 
 SoftExtended::operator double() const {

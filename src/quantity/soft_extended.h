@@ -73,17 +73,12 @@ struct SoftExtended {
     }
   };
   constexpr Magnitude MagnitudeOf() const {
-    const int biased = bits.sign_exponent & kExtendedExponentMask;
+    const int biased = BiasedExponent(bits);
     return {biased == 0 && (bits.significand >> 63) != 0 ? 1 : biased, bits.significand};
   }
   constexpr bool Negative() const { return (bits.sign_exponent & kExtendedSignBit) != 0; }
   /// Also every encoding the x87 unit refuses as an invalid operand.
-  constexpr bool IsNan() const {
-    const int biased = bits.sign_exponent & kExtendedExponentMask;
-    const bool integer_bit = (bits.significand >> 63) != 0;
-    if (biased == kExtendedExponentMask) return bits.significand != uint64_t{1} << 63;
-    return biased != 0 && !integer_bit;
-  }
+  constexpr bool IsNan() const { return KindOf(bits) == ExtendedKind::kNan; }
 
   template <std::integral Integer>
   static constexpr ExtendedBits FromInteger(Integer value) {
@@ -125,15 +120,11 @@ struct SoftExtended {
   }
 };
 
-// An encoding without its integer bit where the exponent asks for one is an invalid operand to
-// the x87 unit, which treats it as NaN.
 constexpr bool IsFinite(SoftExtended x) {
-  const int biased = x.bits.sign_exponent & kExtendedExponentMask;
-  return biased != kExtendedExponentMask && (biased == 0 || (x.bits.significand >> 63) != 0);
+  const ExtendedKind kind = KindOf(x.bits);
+  return kind != ExtendedKind::kInfinity && kind != ExtendedKind::kNan;
 }
-constexpr bool IsNan(SoftExtended x) {
-  return !IsFinite(x) && x.bits.significand != uint64_t{1} << 63;
-}
+constexpr bool IsNan(SoftExtended x) { return KindOf(x.bits) == ExtendedKind::kNan; }
 constexpr bool SignBit(SoftExtended x) { return (x.bits.sign_exponent & kExtendedSignBit) != 0; }
 constexpr SoftExtended Abs(SoftExtended x) {
   return SoftExtended(ExtendedBits{

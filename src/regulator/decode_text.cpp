@@ -1,5 +1,6 @@
+#include "regulator/decode_text.h"
+
 #include "console/utf16.h"
-#include "regulator/settings_file.h"
 
 namespace {
 

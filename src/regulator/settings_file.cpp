@@ -6,6 +6,7 @@
 
 #include "console/text.h"
 #include "quantity/parse_number.h"
+#include "regulator/decode_text.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "quantity/quantity.h"
@@ -34,9 +33,3 @@ TRegulatorSettings ParseSettingsFile(std::string_view bytes, char decimal_separa
 
 /// True when no value is exactly kMissingSetting (so an explicit -1 counts as missing).
 bool IsComplete(const TRegulatorSettings& settings);
-
-/// The text of a file read whole: a UTF-8 byte-order mark is dropped, UTF-16 (LE or BE, chosen
-/// by its mark) is decoded to UTF-8, and bytes without a mark are taken as they are. A lone
-/// surrogate becomes U+FFFD and an odd final byte of UTF-16 is dropped, so that no byte of a
-/// non-ASCII character can ever read as an ASCII one.
-std::string DecodeText(std::string_view bytes);

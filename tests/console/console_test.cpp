@@ -148,7 +148,7 @@ TEST(Console, NeverTakesAFailedReadOrWriteForTheEndOfTheInput) {
     Console console(in, out);
     EXPECT_THROW(console.WriteLine("Resistance:600.000 "), StreamFailure);
     std::string line;
-    EXPECT_ANY_THROW(console.ReadLine("a:", line));  // the output stays failed
+    EXPECT_THROW(console.ReadLine("a:", line), StreamFailure);  // the output stays failed
   }
 }
 

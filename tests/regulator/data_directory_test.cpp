@@ -54,7 +54,9 @@ TEST(DataDirectory, ADirectoryThatCannotBeListedHasNoSettingsFiles) {
 TEST(DataDirectory, ASettingsFileIsReadUpToTheSizeLimit) {
   TestDirectory data;
   const std::string complete = "Vref=1.25\ndvMin=3\ndvMax=40\n";
-  const std::string listed = kHeading + "0. lm317.vrg\n" + kPickPrompt;
+  // The input ends inside the calculation, so the session ends without a prompt.
+  const std::string listed =
+      std::string(kBanner) + "Tarvex>" + kHeading + "0. lm317.vrg\n" + kPickPrompt;
   const struct {
     std::uintmax_t size;  // the settings, then NUL bytes up to this size
     std::string expected;
@@ -67,7 +69,7 @@ TEST(DataDirectory, ASettingsFileIsReadUpToTheSizeLimit) {
     SCOPED_TRACE(c.size);
     data.WriteFile("lm317.vrg", complete);
     std::filesystem::resize_file(data.path() / "lm317.vrg", c.size);
-    const std::string text = RunDialogue("vreg\nf\n0\n", {}, data.path());
+    const std::string text = RunSessionText("vreg\nf\n0\n", {}, data.path());
     EXPECT_EQ(text.substr(0, c.expected.size()), c.expected);
   }
 }

@@ -1,4 +1,4 @@
-#include "console/typed_line.h"
+#include "console/typed_line_windows.h"
 
 #include "console/utf16.h"
 

@@ -1,0 +1,3 @@
+#include "console/main_status.h"
+
+int MainStatus(int status) { return status; }
