@@ -74,10 +74,10 @@ export function textEdits(text) {
 }
 
 // What each browser event means: `read(event)` takes a plain copy of a keydown, beforeinput,
-// input, compositionstart, compositionend or paste event and says which edits it makes and whether the
-// browser's own handling of it is to be stopped (`prevent`). Text is taken from insertions only,
-// never from the key that led to one (an on-screen keyboard's key says 229 and nothing more), and
-// a composition's text once, when it ends.
+// input, compositionstart, compositionend or paste event and says which edits it makes and
+// whether the browser's own handling of it is to be stopped (`prevent`). Text is taken from
+// insertions only, never from the key that led to one (an on-screen keyboard's key says 229 and
+// nothing more), and a composition's text once, when it ends.
 export class InputReader {
   #composing = false;
   #leaving = false;  // Escape was pressed: the next Tab moves on to the next control

@@ -88,6 +88,18 @@ describe('a phone\'s on-screen keyboard [chromium]', { skip: !engines.includes('
   });
 });
 
+// The terminal's text once it matches `pattern` (or after 20 seconds).
+async function screenMatching(page, pattern) {
+  const end = Date.now() + 20000;
+  let screen = await page.screen();
+  while (!pattern.test(screen) && Date.now() < end) {
+    await new Promise((done) => setTimeout(done, 50));
+    screen = await page.screen();
+  }
+  assert.match(screen, pattern);
+  return screen;
+}
+
 eachEngine((engine) => {
   let browser;
   let page;
@@ -127,10 +139,9 @@ eachEngine((engine) => {
     await listen();
     await page.type('help\n');
     await page.waitFor(() => globalThis.announced.at(-1) === 'Tarvex>');
-    await page.waitForLastLine('Tarvex>');  // the screen draws a moment after the log is told
-    // The lines of help, each one of its own (the empty ones left out).
-    const screen = await page.screen();
-    assert.match(screen, /Tarvex>help\n/);
+    // The lines of help, each one of its own (the empty ones left out); the screen is drawn a
+    // moment after the log is told.
+    const screen = await screenMatching(page, /Tarvex>help\n[^]*\nTarvex>$/);
     const shown = screen.split('Tarvex>help\n')[1].split('\n').filter((line) => line.trim() !== '');
     assert.ok(shown.length > 20);
     assert.deepEqual((await logLines()).slice(before), shown);
