@@ -10,7 +10,7 @@ target_compile_definitions(tarvex_page_core PUBLIC TARVEX_SOFTWARE_EXTENDED=1)
 target_include_directories(tarvex_page_core PUBLIC src)
 target_link_libraries(tarvex_page_core PUBLIC tarvex_mpfr)
 add_executable(tarvex_web src/main.cpp src/console/standard_streams_web.cpp
-                          src/console/line_editor_web.cpp)
+                          src/console/line_editor_web.cpp src/console/figure_view_web.cpp)
 target_link_libraries(tarvex_web PRIVATE tarvex_page_core)
 set_target_properties(tarvex_page_core tarvex_web PROPERTIES TARVEX_PAGE ON)
 target_link_options(tarvex_web PRIVATE
