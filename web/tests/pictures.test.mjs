@@ -1,0 +1,133 @@
+// The pictures beside the terminal: the decoded resistor with its bands, the 555's output to
+// scale, and the colour code's legend in colour in the page's terminal.
+
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { openBrowser, openPage, saveScreenshot, type, waitForLastLine } from './browser.mjs';
+import { kResistorCases } from './figure_cases.mjs';
+
+// What the picture shows: hidden or not, its text alternative, its caption, its bands' fills.
+const kPicture = `(() => {
+  const picture = document.getElementById('picture');
+  const svg = picture.querySelector('svg');
+  return {
+    hidden: picture.hidden || getComputedStyle(picture).display === 'none',
+    alt: svg?.getAttribute('aria-label') ?? null,
+    title: svg?.querySelector('title')?.textContent ?? null,
+    caption: picture.querySelector('figcaption').textContent,
+    paints: [...picture.querySelectorAll('rect[data-band]')].map((band) => band.getAttribute('fill')),
+    fills: [...picture.querySelectorAll('rect[data-band]')].map((band) => getComputedStyle(band).fill),
+  };
+})()`;
+
+// Runs a command's dialogue and waits for the next command prompt.
+async function run(page, lines) {
+  await type(page, `${lines}\n`);
+  await waitForLastLine(page, 'Tarvex>');
+}
+
+async function waitForAlt(page, alt) {
+  await page.waitForFunction(`${kPicture}.alt === ${JSON.stringify(alt)}`, null, { timeout: 20000, polling: 50 }).catch(() => {});
+  return page.evaluate(kPicture);
+}
+
+const hex = (rgb) => `#${rgb.match(/\d+/g).map((n) => Number(n).toString(16).padStart(2, '0')).join('')}`;
+
+test('a decoded code shows the resistor with its bands, and a code that does not decode clears it', async () => {
+  const browser = await openBrowser();
+  try {
+    const page = await openPage(browser);
+    for (const c of kResistorCases) {
+      await run(page, `rcode\n${c.code}`);
+      const shown = await waitForAlt(page, c.alt);
+      assert.equal(shown.hidden, false, c.code);
+      assert.equal(shown.alt, c.alt, c.code);
+      assert.equal(shown.title, c.alt, c.code);
+      assert.equal(shown.caption, c.alt.slice(c.alt.indexOf(': ') + 2), c.code);
+      assert.deepEqual(shown.paints, c.paints, c.code);
+      // The plain colours as the engine paints them; the metals are gradients.
+      shown.fills.forEach((fill, i) => {
+        if (c.paints[i].startsWith('#')) assert.equal(hex(fill), c.paints[i], `${c.code} band ${i + 1}`);
+      });
+    }
+    await run(page, 'rcode\n472A');
+    await waitForAlt(page, 'Yellow, Violet, Red, Gold: 4.7 kΩ, ±5 %');
+    console.log(`screenshot: ${await saveScreenshot(page, 'picture-resistor')}`);
+
+    for (const code of ['47C2', 'A72B', '1234567']) {
+      await run(page, 'rcode\n472A');
+      await waitForAlt(page, 'Yellow, Violet, Red, Gold: 4.7 kΩ, ±5 %');
+      await run(page, `rcode\n${code}`);
+      await page.waitForFunction(`${kPicture}.hidden`, null, { timeout: 20000, polling: 50 }).catch(() => {});
+      const shown = await page.evaluate(kPicture);
+      assert.equal(shown.hidden, true, code);
+      assert.equal(shown.alt, null, code);
+    }
+  } finally {
+    await browser.close();
+  }
+});
+
+test('the legend\'s colour names are in their colours in the page\'s terminal', async () => {
+  const browser = await openBrowser();
+  try {
+    const page = await openPage(browser);
+    await run(page, 'rcode\n472A');
+    // Each name's first cell: the palette colour of its swatch behind it.
+    const backgrounds = await page.evaluate(() => {
+      const buffer = globalThis.tarvex.terminal.buffer.active;
+      for (let y = 0; y < buffer.length; ++y) {
+        const line = buffer.getLine(y);
+        const text = line.translateToString(true);
+        if (!text.startsWith('0=Black,')) continue;
+        const found = {};
+        for (const name of ['Black', 'Red', 'Yellow', 'Gold', 'Silver']) {
+          const cell = line.getCell(text.indexOf(`=${name}`) + 1);
+          found[name] = cell.isBgPalette() ? cell.getBgColor() : -1;
+        }
+        found.equals = line.getCell(text.indexOf('=Yellow')).isBgDefault();
+        return found;
+      }
+      return null;
+    });
+    assert.deepEqual(backgrounds, { Black: 16, Red: 160, Yellow: 226, Gold: 178, Silver: 250, equals: true });
+  } finally {
+    await browser.close();
+  }
+});
+
+// The width on the screen of a dimension line of the picture.
+const width = (part) => `document.querySelector('#picture line[data-part="${part}"]').getBoundingClientRect().width`;
+
+test('the astable\'s output is drawn to scale, and the monostable\'s pulse with its width', async () => {
+  const browser = await openBrowser();
+  try {
+    const page = await openPage(browser);
+    await run(page, 'astable\n1k\n10k\n10u');
+    const alt = '555 astable output, two periods: high 76.246 ms, low 69.315 ms, period 145.561 ms';
+    assert.equal((await waitForAlt(page, alt)).alt, alt);
+    const [high, low, period] = await page.evaluate(`[${width('high')}, ${width('low')}, ${width('period')}]`);
+    assert.ok(Math.abs(high / low - 76.246 / 69.315) < 0.01, `high ${high}, low ${low}`);
+    assert.ok(Math.abs(period - (high + low)) < 0.5, `period ${period}`);
+    console.log(`screenshot: ${await saveScreenshot(page, 'picture-astable')}`);
+
+    await run(page, 'astable\n10k\n10k\n1u');
+    await waitForAlt(page, '555 astable output, two periods: high 13.863 ms, low 6.931 ms, period 20.794 ms');
+    const [equalHigh, equalLow] = await page.evaluate(`[${width('high')}, ${width('low')}]`);
+    assert.ok(Math.abs(equalHigh / equalLow - 2) < 0.01, `high ${equalHigh}, low ${equalLow}`);
+
+    await run(page, 'mono\nt\n\n10k\n100u');
+    const monoAlt = 'Monostable: a trigger, then an output pulse of 1.100 s';
+    const shown = await waitForAlt(page, monoAlt);
+    assert.equal(shown.alt, monoAlt);
+    assert.equal(shown.caption, 'Pulse 1.100 s');
+    console.log(`screenshot: ${await saveScreenshot(page, 'picture-monostable')}`);
+
+    // Times that cannot be drawn to scale hide the picture.
+    await run(page, 'astable\n1k\n10k\n');
+    await page.waitForFunction(`${kPicture}.hidden`, null, { timeout: 20000, polling: 50 }).catch(() => {});
+    assert.equal((await page.evaluate(kPicture)).hidden, true);
+  } finally {
+    await browser.close();
+  }
+});
