@@ -1,8 +1,9 @@
+#include <windows.h>
+
 #include <cstdlib>
 
 #include "console/figure_view.h"
 #include "console/terminal_colors.h"
-#include "console/windows_console.h"
 
 namespace {
 
