@@ -13,8 +13,10 @@ bool WantsColors(const char* term, const char* no_color);
 /// The control sequence that starts writing in `color`: the colour's swatch as the background,
 /// with black or white letters on it, so that every name shows on a dark or a light terminal.
 std::string_view ColorSequence(BandColor color);
-/// Ends what ColorSequence started.
-inline constexpr std::string_view kColorEnd = "\x1b[0m";
+/// Ends what ColorSequence started. The erase to the end of the line after it clears what a
+/// terminal filled with the swatch's colour when the name wrapped onto a new line (a terminal
+/// fills a new line with the background colour of that moment).
+inline constexpr std::string_view kColorEnd = "\x1b[0m\x1b[K";
 
 /// The view of a colour terminal: band colours' names in their colours, figures not shown.
 class TerminalColorView : public FigureView {

@@ -34,8 +34,8 @@ TEST(TerminalColors, WantedUnlessTheTerminalIsDumbOrNoColorIsSet) {
 TEST(TerminalColors, TheLegendInColourIsThePlainLegendWithSequencesAroundEachName) {
   TerminalColorView view;
   std::string colored = RunSessionWithView("rcode\n472A\n", view);
-  EXPECT_NE(colored.find("4=\x1b[38;5;16;48;5;226mYellow\x1b[0m,"), std::string::npos);
-  EXPECT_NE(colored.find("0=\x1b[38;5;231;48;5;16mBlack\x1b[0m,"), std::string::npos);
+  EXPECT_NE(colored.find("4=\x1b[38;5;16;48;5;226mYellow\x1b[0m\x1b[K,"), std::string::npos);
+  EXPECT_NE(colored.find("0=\x1b[38;5;231;48;5;16mBlack\x1b[0m\x1b[K,"), std::string::npos);
   // Every name is coloured, each with a sequence of its own.
   for (int color = 0; color < kBandColorCount; ++color) {
     const std::string start(ColorSequence(static_cast<BandColor>(color)));

@@ -79,7 +79,7 @@ run colored "TERM=screen-256color; export TERM; unset NO_COLOR;" ""
 legend_line=$(screen | grep -F "Black")
 [[ $legend_line == *"${esc}["*"226m"Yellow* ]] || fail "Yellow is not on its yellow swatch"
 [[ $legend_line == *"${esc}["*"178m"Gold* ]] || fail "Gold is not on its gold swatch"
-[ "$(printf '%s' "$legend_line" | sed "s/${esc}\[[0-9;]*m//g")" = "$legend" ] ||
+[ "$(printf '%s' "$legend_line" | sed "s/${esc}\[[0-9;]*[mK]//g")" = "$legend" ] ||
   fail "the coloured legend's text differs from the plain one"
 [ "$(printf '%s' "$legend_line" | grep -o "${esc}\[[0-9;]*[0-9]m[A-Z]" | wc -l)" -ge 12 ] ||
   fail "not every colour name starts with a colour"

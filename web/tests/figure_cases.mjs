@@ -37,9 +37,9 @@ export const kResistorCases = [
     alt: 'White, White, White, White, Gray: 999 GΩ, ±0.05 %',
   },
   {
-    code: '3506', ohms: 35e5, tolerance: 0.25,
-    paints: ['#ff8c1a', '#1f9a3a', '#141414', '#2466d8'],
-    alt: 'Orange, Green, Black, Blue: 3.5 MΩ, ±0.25 %',
+    code: '3566', ohms: 35e6, tolerance: 0.25,
+    paints: ['#ff8c1a', '#1f9a3a', '#2466d8', '#2466d8'],
+    alt: 'Orange, Green, Blue, Blue: 35 MΩ, ±0.25 %',
   },
 ];
 

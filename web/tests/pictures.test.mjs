@@ -73,19 +73,24 @@ test('the legend\'s colour names are in their colours in the page\'s terminal', 
   try {
     const page = await openPage(browser);
     await run(page, 'rcode\n472A');
-    // Each name's first cell: the palette colour of its swatch behind it.
+    // Each name's first cell: the palette colour of its swatch behind it. The legend may take
+    // several rows of the screen.
     const backgrounds = await page.evaluate(() => {
       const buffer = globalThis.tarvex.terminal.buffer.active;
       for (let y = 0; y < buffer.length; ++y) {
-        const line = buffer.getLine(y);
-        const text = line.translateToString(true);
-        if (!text.startsWith('0=Black,')) continue;
+        if (!buffer.getLine(y).translateToString(true).startsWith('0=Black,')) continue;
+        const cells = [];
+        for (let row = y; row < buffer.length && (row === y || buffer.getLine(row).isWrapped); ++row) {
+          const line = buffer.getLine(row);
+          for (let x = 0; x < line.length; ++x) cells.push(line.getCell(x));
+        }
+        const text = cells.map((cell) => cell.getChars() || ' ').join('');
         const found = {};
         for (const name of ['Black', 'Red', 'Yellow', 'Gold', 'Silver']) {
-          const cell = line.getCell(text.indexOf(`=${name}`) + 1);
+          const cell = cells[text.indexOf(`=${name}`) + 1];
           found[name] = cell.isBgPalette() ? cell.getBgColor() : -1;
         }
-        found.equals = line.getCell(text.indexOf('=Yellow')).isBgDefault();
+        found.equals = cells[text.indexOf('=Yellow')].isBgDefault();
         return found;
       }
       return null;
