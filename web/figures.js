@@ -126,7 +126,7 @@ function dimension(part, x1, x2, y, label) {
   return (
     `<line data-part="${part}" x1="${x1}" y1="${y}" x2="${x2}" y2="${y}" stroke="currentColor" stroke-width="1.5" ` +
     `marker-start="url(#tarvex-arrow)" marker-end="url(#tarvex-arrow)"/>` +
-    `<text x="${labelX}" y="${y - 6}" text-anchor="middle" font-size="16" fill="currentColor">${escapeText(label)}</text>`
+    `<text x="${labelX}" y="${y - 6}" text-anchor="middle" font-size="17" fill="currentColor">${escapeText(label)}</text>`
   );
 }
 
@@ -142,20 +142,20 @@ export function drawAstable({ high, low, period }) {
   const scale = kWaveWidth / (2 * (high + low));
   const highWidth = high * scale;
   const lowWidth = low * scale;
-  const [highY, lowY] = [70, 150];
+  const [highY, lowY] = [70, 125];
   const x = [kWaveLeft];
   for (const width of [highWidth, lowWidth, highWidth, lowWidth]) x.push(x.at(-1) + width);
   const alt =
     `555 astable output, two periods: high ${formatSeconds(high)}, low ${formatSeconds(low)}, ` +
     `period ${formatSeconds(period)}`;
-  let svg = svgOpen(kWaveBox, 230, alt);
+  let svg = svgOpen(kWaveBox, 225, alt);
   svg +=
     `<path data-part="wave" fill="none" stroke="#7cc4ff" stroke-width="3" stroke-linejoin="miter" d="` +
     `M${x[0] - 15},${lowY} H${x[0]} V${highY} H${x[1]} V${lowY} H${x[2]} V${highY} H${x[3]} V${lowY} H${x[4]}"/>`;
-  svg += guide(x[0], 30, 205) + guide(x[1], 30, 170) + guide(x[2], highY, 205);
+  svg += guide(x[0], 30, 215) + guide(x[1], 30, 165) + guide(x[2], highY, 215);
   svg += dimension('high', x[0], x[1], 45, `high ${formatSeconds(high)}`);
-  svg += dimension('low', x[1], x[2], 135, `low ${formatSeconds(low)}`);
-  svg += dimension('period', x[0], x[2], 200, `period ${formatSeconds(period)}`);
+  svg += dimension('low', x[1], x[2], 160, `low ${formatSeconds(low)}`);
+  svg += dimension('period', x[0], x[2], 210, `period ${formatSeconds(period)}`);
   svg += '</svg>';
   return { svg, alt, caption: `High ${formatSeconds(high)}, low ${formatSeconds(low)}, period ${formatSeconds(period)}` };
 }
