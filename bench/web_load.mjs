@@ -10,7 +10,7 @@
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { kSite, openBrowser } from '../web/tests/browser.mjs';
+import { kSite, openBrowser, openPage } from '../web/tests/browser.mjs';
 
 const runs = Number(process.argv[process.argv.indexOf('--runs') + 1] || 0) || 9;
 
@@ -43,9 +43,9 @@ console.log(`the whole site: ${kB(raw)}, ${kB(packed)} gzipped (target: at most 
 
 // Milliseconds from the navigation's start to the first prompt.
 async function timeToInteractive(page, url) {
-  await page.goto(url);
-  const handle = await page.waitForFunction(() => performance.getEntriesByName('tarvex-interactive')[0]?.startTime);
-  return handle.jsonValue();
+  await page.goto(url, { prompt: false });
+  await page.waitFor(() => performance.getEntriesByName('tarvex-interactive').length > 0);
+  return page.evaluate(() => performance.getEntriesByName('tarvex-interactive')[0].startTime);
 }
 
 const first = [];
@@ -53,7 +53,7 @@ const later = [];
 for (let run = 0; run < runs; ++run) {
   const browser = await openBrowser();
   try {
-    const page = await browser.context.newPage();
+    const page = await openPage(browser, { path: 'about:blank', prompt: false });
     first.push(await timeToInteractive(page, browser.url));
     await page.evaluate(() => navigator.serviceWorker.ready);
     later.push(await timeToInteractive(page, browser.url));

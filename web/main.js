@@ -31,6 +31,26 @@ for (const kind of ['error', 'unhandledrejection']) {
   });
 }
 
+// That callback runs in a promise that the runtime makes right after the program asks for a line
+// (the first then() after the read starts), and the exit status rejects it. Firefox reports a
+// rejection that nothing handles even when the page cancels its event: so that promise gets a
+// handler, which lets the exit status go and reports anything else as an uncaught error.
+function handleExitAfterRead() {
+  const then = Promise.prototype.then;
+  const restore = () => {
+    if (Promise.prototype.then !== then) Promise.prototype.then = then;
+  };
+  Promise.prototype.then = function (...callbacks) {
+    restore();
+    const next = then.apply(this, callbacks);
+    then.call(next, undefined, (error) => {
+      if (error?.name !== 'ExitStatus') setTimeout(() => { throw error; });
+    });
+    return next;
+  };
+  queueMicrotask(restore);
+}
+
 // Shows the drawing of what the program reported (a decoded colour code, a 555's times) beside
 // the terminal; a figure that cannot be drawn (null: a code that did not decode) hides it.
 const picture = document.getElementById('picture');
@@ -56,7 +76,9 @@ function runSession() {
         performance.mark('tarvex-interactive');
         registerServiceWorker(document.getElementById('update'));
       }
-      return terminal.readLine(prompt, atCommandPrompt);
+      const line = terminal.readLine(prompt, atCommandPrompt);
+      handleExitAfterRead();
+      return line;
     },
     tarvexSetWords: (words) => terminal.setWords(words),
     tarvexFigure: showFigure,
@@ -66,9 +88,9 @@ function runSession() {
     },
     print: (line) => terminal.write(`${line}\n`),
     printErr: (line) => terminal.write(`${line}\n`),
-    // The data directory is filled from the browser's storage while the program is instantiated
-    // (preInit comes before that; preRun only after it).
-    preInit: [() => dataDirectory.mount(module)],
+    // The data directory is read from the browser's storage while the program loads, and written
+    // into the program's files only once its memory exists (preRun; not preInit, which is before).
+    preRun: [() => dataDirectory.mount(module)],
     instantiateWasm: (imports, receiveInstance) => {
       compiled
         .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))

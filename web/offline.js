@@ -1,15 +1,22 @@
 // Registers the service worker that keeps the site for use offline. A new version that the
-// worker has fetched waits until the page asks for it: the note offers the update, and the page
-// reloads once, when the new worker has taken over, never by itself.
+// worker has fetched waits until a tab asks for it: the note offers the update. When it takes
+// over, every open tab of the page reloads once, so that none runs the old code with the new
+// files; the page never reloads by itself otherwise.
 
 export function registerServiceWorker(note) {
   if (!('serviceWorker' in navigator)) return;
+  // The first worker taking over a page that had none is not a new version.
+  let controlled = navigator.serviceWorker.controller !== null;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (controlled) location.reload();
+    controlled = true;
+  });
   const offer = (registration) => {
     if (!registration.waiting || !navigator.serviceWorker.controller) return;
     note.hidden = false;
     note.querySelector('button').onclick = () => {
-      navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), { once: true });
-      registration.waiting.postMessage('activate');
+      // Another tab may have taken it already: then this one reloads on its own.
+      registration.waiting?.postMessage('activate');
     };
   };
   navigator.serviceWorker

@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { openBrowser, openPage, screen, type, waitForLastLine, waitForScreen } from './browser.mjs';
+import { eachEngine, openBrowser, openPage } from './browser.mjs';
 
 const kBanner = 'Brindlewick Tarvex v1.0\nFor a list of commands type "help"\n';
 const kEnded = 'The session ended. Press Enter to start a new one.';
@@ -17,8 +17,8 @@ const kKeys = new Set([
 
 async function press(page, steps) {
   for (const step of steps) {
-    if (kKeys.has(step)) await page.keyboard.press(step);
-    else await type(page, step);
+    if (kKeys.has(step)) await page.press(step);
+    else await page.type(step);
   }
 }
 
@@ -64,97 +64,95 @@ const kCases = [
   },
 ];
 
-let browser;
-let page;
-before(async () => {
-  browser = await openBrowser();
-  page = await openPage(browser);
-});
-after(() => browser?.close());
+// WebKitWebDriver gives the page no clipboard to read.
+const kNoClipboard = { webkit: 'WebKitWebDriver cannot give the page the clipboard' };
 
-for (const { name, keys, shows } of kCases) {
-  test(name, async () => {
-    await page.reload();
-    await waitForLastLine(page, 'Tarvex>');
-    await press(page, keys);
-    assert.equal(await waitForScreen(page, kBanner + shows), kBanner + shows);
+eachEngine((engine) => {
+  let browser;
+  let page;
+  before(async () => {
+    browser = await openBrowser({ engine });
+    await browser.allowClipboard();
+    page = await openPage(browser);
   });
-}
+  after(() => browser?.close());
 
-test('a line longer than the terminal is wide wraps, and edits in its middle show in place', async () => {
-  await page.reload();
-  await waitForLastLine(page, 'Tarvex>');
-  const columns = await page.evaluate(() => globalThis.tarvex.terminal.cols);
-  const half = 'a'.repeat(columns);
-  await type(page, half + half);
-  await press(page, [...repeat('ArrowLeft', columns), 'b', 'ArrowLeft', 'Backspace', 'c']);
-  const line = `${half.slice(1)}cb${half}`;
-  assert.equal(await waitForScreen(page, `${kBanner}Tarvex>${line}`), `${kBanner}Tarvex>${line}`);
-  await page.keyboard.press('Enter');
-  const shows = `${kBanner}Tarvex>${line}\nBad command\nTarvex>`;
-  assert.equal(await waitForScreen(page, shows), shows);
-});
+  for (const { name, keys, shows } of kCases) {
+    test(name, async () => {
+      await page.reload();
+      await press(page, keys);
+      assert.equal(await page.waitForScreen(kBanner + shows), kBanner + shows);
+    });
+  }
 
-test('pasted lines run one after the other, as typed ones do', async () => {
-  await page.reload();
-  await waitForLastLine(page, 'Tarvex>');
-  // The browser's own paste (Ctrl-V), with the text on the clipboard.
-  await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: browser.url });
-  await page.evaluate(() => navigator.clipboard.writeText('ohmslaw\n12\n20m\nfuse\n12\n2\n'));
-  await page.keyboard.press('Control+V');
-  const shows = `${kBanner}Tarvex>ohmslaw\n${kOhmsLaw}Tarvex>fuse\nEnter Voltage:12\nEnter Amps:2\n` +
-    'Fuse Rating: 3.0A\nTarvex>';
-  assert.equal(await waitForScreen(page, shows), shows);
-});
+  test('a line longer than the terminal is wide wraps, and edits in its middle show in place', async () => {
+    await page.reload();
+    const columns = await page.evaluate(() => globalThis.tarvex.terminal.cols);
+    const half = 'a'.repeat(columns);
+    await page.type(half + half);
+    await press(page, [...repeat('ArrowLeft', columns), 'b', 'ArrowLeft', 'Backspace', 'c']);
+    const line = `${half.slice(1)}cb${half}`;
+    assert.equal(await page.waitForScreen(`${kBanner}Tarvex>${line}`), `${kBanner}Tarvex>${line}`);
+    await page.press('Enter');
+    const shows = `${kBanner}Tarvex>${line}\nBad command\nTarvex>`;
+    assert.equal(await page.waitForScreen(shows), shows);
+  });
 
-test('Ctrl-C copies the selected text instead of interrupting', async () => {
-  await page.reload();
-  await waitForLastLine(page, 'Tarvex>');
-  await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: browser.url });
-  await type(page, 'ohmslaw\n12\n');
-  await waitForLastLine(page, 'Enter Current:');
-  await page.evaluate(() => globalThis.tarvex.terminal.selectLines(1, 1));
-  await page.keyboard.press('Control+C');
-  await type(page, '20m\n');
-  const shows = `${kBanner}Tarvex>ohmslaw\n${kOhmsLaw}Tarvex>`;
-  assert.equal(await waitForScreen(page, shows), shows);
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'For a list of commands type "help"');
-});
+  test('pasted lines run one after the other, as typed ones do', { skip: kNoClipboard[engine] }, async () => {
+    await page.reload();
+    // The browser's own paste (Ctrl-V), with the text on the clipboard.
+    await page.evaluate(() => navigator.clipboard.writeText('ohmslaw\n12\n20m\nfuse\n12\n2\n'));
+    await page.press('Control+V');
+    const shows = `${kBanner}Tarvex>ohmslaw\n${kOhmsLaw}Tarvex>fuse\nEnter Voltage:12\nEnter Amps:2\n` +
+      'Fuse Rating: 3.0A\nTarvex>';
+    assert.equal(await page.waitForScreen(shows), shows);
+  });
 
-test('after exit, or Ctrl-D at the command prompt, Enter starts a new session', async () => {
-  await page.reload();
-  await waitForLastLine(page, 'Tarvex>');
-  await type(page, 'exit\n');
-  await waitForLastLine(page, kEnded);
-  await type(page, 'ignored\n');
-  await waitForLastLine(page, 'Tarvex>');
-  await page.keyboard.press('Control+D');
-  await waitForLastLine(page, kEnded);
-  await page.keyboard.press('Enter');
-  await press(page, ['ArrowUp', 'Enter']);  // the lines typed before are still there
-  const shows = `${kBanner}Tarvex>exit\n${kEnded}\n${kBanner}Tarvex>\n${kEnded}\n${kBanner}Tarvex>exit\n${kEnded}`;
-  assert.equal(await waitForScreen(page, shows), shows);
-});
+  test('Ctrl-C copies the selected text instead of interrupting', { skip: kNoClipboard[engine] }, async () => {
+    await page.reload();
+    await page.type('ohmslaw\n12\n');
+    await page.waitForLastLine('Enter Current:');
+    await page.evaluate(() => globalThis.tarvex.terminal.selectLines(1, 1));
+    await page.press('Control+C');
+    await page.type('20m\n');
+    const shows = `${kBanner}Tarvex>ohmslaw\n${kOhmsLaw}Tarvex>`;
+    assert.equal(await page.waitForScreen(shows), shows);
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'For a list of commands type "help"');
+  });
 
-test('the terminal fits a phone\'s width, and follows the window\'s size with the line being typed', async () => {
-  const wide = page.viewportSize();
-  await page.setViewportSize({ width: 360, height: 640 });
-  await page.reload();
-  await waitForLastLine(page, 'Tarvex>');
-  await type(page, 'help\nohmsl');
-  await waitForLastLine(page, 'Tarvex>ohmsl');
-  const narrow = await page.evaluate(() => ({
-    columns: globalThis.tarvex.terminal.cols,
-    overflow: document.documentElement.scrollWidth - innerWidth,
-  }));
-  assert.equal(narrow.overflow, 0);
-  assert.ok(narrow.columns >= 30 && narrow.columns < 45, `${narrow.columns} columns`);
-  const shown = await screen(page);
+  test('after exit, or Ctrl-D at the command prompt, Enter starts a new session', async () => {
+    await page.reload();
+    await page.type('exit\n');
+    await page.waitForLastLine(kEnded);
+    await page.type('ignored\n');
+    await page.waitForLastLine('Tarvex>');
+    await page.press('Control+D');
+    await page.waitForLastLine(kEnded);
+    await page.press('Enter');
+    await press(page, ['ArrowUp', 'Enter']);  // the lines typed before are still there
+    const shows = `${kBanner}Tarvex>exit\n${kEnded}\n${kBanner}Tarvex>\n${kEnded}\n${kBanner}Tarvex>exit\n${kEnded}`;
+    assert.equal(await page.waitForScreen(shows), shows);
+  });
 
-  await page.setViewportSize(wide);
-  await page.waitForFunction((columns) => globalThis.tarvex.terminal.cols > columns, narrow.columns);
-  assert.equal(await waitForScreen(page, shown), shown);
-  await type(page, 'aw\n12\n20m\n');
-  const shows = `${shown}aw\n${kOhmsLaw}Tarvex>`;
-  assert.equal(await waitForScreen(page, shows), shows);
+  test('the terminal fits a phone\'s width, and follows the window\'s size with the line being typed', async () => {
+    const wide = page.viewport;
+    await page.setViewport({ width: 360, height: 640 });
+    await page.reload();
+    await page.type('help\nohmsl');
+    await page.waitForLastLine('Tarvex>ohmsl');
+    const narrow = await page.evaluate(() => ({
+      columns: globalThis.tarvex.terminal.cols,
+      overflow: document.documentElement.scrollWidth - innerWidth,
+    }));
+    assert.equal(narrow.overflow, 0);
+    assert.ok(narrow.columns >= 30 && narrow.columns < 45, `${narrow.columns} columns`);
+    const shown = await page.screen();
+
+    await page.setViewport(wide);
+    await page.waitFor((columns) => globalThis.tarvex.terminal.cols > columns, narrow.columns);
+    assert.equal(await page.waitForScreen(shown), shown);
+    await page.type('aw\n12\n20m\n');
+    const shows = `${shown}aw\n${kOhmsLaw}Tarvex>`;
+    assert.equal(await page.waitForScreen(shows), shows);
+  });
 });

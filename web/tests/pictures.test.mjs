@@ -2,8 +2,7 @@
 // scale, and the colour code's legend in colour in the page's terminal.
 
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
-import { openBrowser, openPage, saveScreenshot, type, waitForLastLine } from './browser.mjs';
+import { forEachEngine, openBrowser, openPage } from './browser.mjs';
 import { kResistorCases } from './figure_cases.mjs';
 
 // What the picture shows: hidden or not, its text alternative, its caption, its bands' fills.
@@ -22,19 +21,21 @@ const kPicture = `(() => {
 
 // Runs a command's dialogue and waits for the next command prompt.
 async function run(page, lines) {
-  await type(page, `${lines}\n`);
-  await waitForLastLine(page, 'Tarvex>');
+  await page.type(`${lines}\n`);
+  await page.waitForLastLine('Tarvex>');
 }
 
+// Waits for the picture to say `alt` (null: hidden), then returns what it shows.
 async function waitForAlt(page, alt) {
-  await page.waitForFunction(`${kPicture}.alt === ${JSON.stringify(alt)}`, null, { timeout: 20000, polling: 50 }).catch(() => {});
+  const condition = alt === null ? `${kPicture}.hidden` : `${kPicture}.alt === ${JSON.stringify(alt)}`;
+  await page.waitFor(condition).catch(() => {});
   return page.evaluate(kPicture);
 }
 
 const hex = (rgb) => `#${rgb.match(/\d+/g).map((n) => Number(n).toString(16).padStart(2, '0')).join('')}`;
 
-test('a decoded code shows the resistor with its bands, and a code that does not decode clears it', async () => {
-  const browser = await openBrowser();
+forEachEngine('a decoded code shows the resistor with its bands, and a code that does not decode clears it', async (engine) => {
+  const browser = await openBrowser({ engine });
   try {
     const page = await openPage(browser);
     for (const c of kResistorCases) {
@@ -52,24 +53,24 @@ test('a decoded code shows the resistor with its bands, and a code that does not
     }
     await run(page, 'rcode\n472A');
     await waitForAlt(page, 'Yellow, Violet, Red, Gold: 4.7 kΩ, ±5 %');
-    console.log(`screenshot: ${await saveScreenshot(page, 'picture-resistor')}`);
+    console.log(`screenshot: ${await page.saveScreenshot(`picture-resistor-${engine}`)}`);
 
     for (const code of ['47C2', 'A72B', '1234567']) {
       await run(page, 'rcode\n472A');
       await waitForAlt(page, 'Yellow, Violet, Red, Gold: 4.7 kΩ, ±5 %');
       await run(page, `rcode\n${code}`);
-      await page.waitForFunction(`${kPicture}.hidden`, null, { timeout: 20000, polling: 50 }).catch(() => {});
-      const shown = await page.evaluate(kPicture);
+      const shown = await waitForAlt(page, null);
       assert.equal(shown.hidden, true, code);
       assert.equal(shown.alt, null, code);
     }
+    assert.deepEqual(await page.errors(), []);
   } finally {
     await browser.close();
   }
 });
 
-test('the legend\'s colour names are in their colours in the page\'s terminal', async () => {
-  const browser = await openBrowser();
+forEachEngine('the legend\'s colour names are in their colours in the page\'s terminal', async (engine) => {
+  const browser = await openBrowser({ engine });
   try {
     const page = await openPage(browser);
     await run(page, 'rcode\n472A');
@@ -101,11 +102,15 @@ test('the legend\'s colour names are in their colours in the page\'s terminal', 
   }
 });
 
-// The width on the screen of a dimension line of the picture.
-const width = (part) => `document.querySelector('#picture line[data-part="${part}"]').getBoundingClientRect().width`;
+// The length on the screen of a dimension line of the picture: its length in the drawing, scaled
+// as the page shows the drawing.
+const width = (part) => `(() => {
+  const line = document.querySelector('#picture line[data-part="${part}"]');
+  return (line.x2.baseVal.value - line.x1.baseVal.value) * line.ownerSVGElement.getScreenCTM().a;
+})()`;
 
-test('the astable\'s output is drawn to scale, and the monostable\'s pulse with its width', async () => {
-  const browser = await openBrowser();
+forEachEngine('the astable\'s output is drawn to scale, and the monostable\'s pulse with its width', async (engine) => {
+  const browser = await openBrowser({ engine });
   try {
     const page = await openPage(browser);
     await run(page, 'astable\n1k\n10k\n10u');
@@ -114,7 +119,7 @@ test('the astable\'s output is drawn to scale, and the monostable\'s pulse with 
     const [high, low, period] = await page.evaluate(`[${width('high')}, ${width('low')}, ${width('period')}]`);
     assert.ok(Math.abs(high / low - 76.246 / 69.315) < 0.01, `high ${high}, low ${low}`);
     assert.ok(Math.abs(period - (high + low)) < 0.5, `period ${period}`);
-    console.log(`screenshot: ${await saveScreenshot(page, 'picture-astable')}`);
+    console.log(`screenshot: ${await page.saveScreenshot(`picture-astable-${engine}`)}`);
 
     await run(page, 'astable\n10k\n10k\n1u');
     await waitForAlt(page, '555 astable output, two periods: high 13.863 ms, low 6.931 ms, period 20.794 ms');
@@ -126,12 +131,12 @@ test('the astable\'s output is drawn to scale, and the monostable\'s pulse with 
     const shown = await waitForAlt(page, monoAlt);
     assert.equal(shown.alt, monoAlt);
     assert.equal(shown.caption, 'Pulse 1.100 s');
-    console.log(`screenshot: ${await saveScreenshot(page, 'picture-monostable')}`);
+    console.log(`screenshot: ${await page.saveScreenshot(`picture-monostable-${engine}`)}`);
 
     // Times that cannot be drawn to scale hide the picture.
     await run(page, 'astable\n1k\n10k\n');
-    await page.waitForFunction(`${kPicture}.hidden`, null, { timeout: 20000, polling: 50 }).catch(() => {});
-    assert.equal((await page.evaluate(kPicture)).hidden, true);
+    assert.equal((await waitForAlt(page, null)).hidden, true);
+    assert.deepEqual(await page.errors(), []);
   } finally {
     await browser.close();
   }

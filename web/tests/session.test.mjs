@@ -6,9 +6,8 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { kNativeProgram, openBrowser, openPage, saveScreenshot, screen, type, waitForLastLine } from './browser.mjs';
+import { forEachEngine, kNativeProgram, openBrowser, openPage } from './browser.mjs';
 
 const kSession = readFileSync(fileURLToPath(new URL('every_command.txt', import.meta.url)), 'utf8');
 const kSettings = '; LM317 in a TO-220 case\nVref=1.25\ndvMin=3\ndvMax=40\n';
@@ -39,29 +38,35 @@ export function mismatch(shown, transcript, lines) {
   return furthest;
 }
 
-test('a session of every command shows the native program\'s output with the typed lines', async () => {
-  // The native program, in a folder whose tarvex.dir holds the settings file.
-  const folder = mkdtempSync(join(tmpdir(), 'tarvex-native-'));
-  mkdirSync(join(folder, 'tarvex.dir'));
-  const settingsFile = join(folder, 'tarvex.dir', 'Regler-ü.vrg');  // a name that is not ASCII
-  writeFileSync(settingsFile, kSettings);
-  const transcript = execFileSync(kNativeProgram, { cwd: folder, input: kSession, encoding: 'utf8' });
+// The native program's transcript, in a folder whose tarvex.dir holds the settings file.
+const folder = mkdtempSync(join(tmpdir(), 'tarvex-native-'));
+process.on('exit', () => rmSync(folder, { recursive: true, force: true }));
+mkdirSync(join(folder, 'tarvex.dir'));
+const settingsFile = join(folder, 'tarvex.dir', 'Regler-ü.vrg');  // a name that is not ASCII
+writeFileSync(settingsFile, kSettings);
+const transcript = execFileSync(kNativeProgram, { cwd: folder, input: kSession, encoding: 'utf8' });
 
-  const browser = await openBrowser();
+forEachEngine('a session of every command shows the native program\'s output with the typed lines, without an error', async (engine) => {
+  const browser = await openBrowser({ engine });
   try {
     const page = await openPage(browser);
-    await page.setInputFiles('#files input[type=file]', settingsFile);
-    await page.getByText('Regler-ü.vrg was added.').waitFor();
-    await type(page, kSession);
-    await waitForLastLine(page, kEnded, 60000);
-    const shown = `${(await screen(page)).slice(0, -kEnded.length)}`;
+    await page.setInputFiles('#files input[type=file]', [settingsFile]);
+    await page.waitFor(() => document.querySelector('#files [role=status]').textContent === 'Regler-ü.vrg was added.');
+    await page.type(kSession);
+    await page.waitForLastLine(kEnded, 60000);
+    const shown = `${(await page.screen()).slice(0, -kEnded.length)}`;
     const lines = kSession.split('\n').slice(0, -1);
     const at = mismatch(shown, transcript, lines);
     assert.equal(at, -1, `the screen differs from the native program's output here:\n` +
       `${shown.slice(Math.max(0, at - 300), at)}<<<HERE>>>${shown.slice(at, at + 200)}`);
-    console.log(`screenshot: ${await saveScreenshot(page, 'session')}`);
+    console.log(`screenshot: ${await page.saveScreenshot(`session-${engine}`)}`);
+    // A new session after the program's exit, and its exit again.
+    await page.press('Enter');
+    await page.waitForLastLine('Tarvex>');
+    await page.type('exit\n');
+    await page.waitForLastLine(kEnded);
+    assert.deepEqual(await page.errors(), []);
   } finally {
     await browser.close();
-    rmSync(folder, { recursive: true, force: true });
   }
 });

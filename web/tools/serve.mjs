@@ -19,16 +19,22 @@ const kTypes = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Starts serving `folder`; resolves with the server and its address once it listens.
-export function serve(folder, port = 0) {
+// Starts serving `folder`; resolves with the server and its address once it listens. For tests:
+// onRequest(path) hears of each request, and headScript goes into each HTML page's head.
+export function serve(folder, port = 0, { onRequest, headScript } = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    onRequest?.(path);
     let file = normalize(join(root, path));
     if (file !== root && !file.startsWith(root + sep)) return end(response, 403);
     try {
       if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
-      const body = await readFile(file);
+      let body = await readFile(file);
+      // Only into pages the browser opens: what a script fetches stays as it is on the disk.
+      if (headScript && extname(file) === '.html' && request.headers.accept?.includes('text/html')) {
+        body = Buffer.from(body.toString('utf8').replace('<head>', `<head><script>${headScript}</script>`));
+      }
       const type = kTypes[extname(file)] ?? 'application/octet-stream';
       response.writeHead(200, { 'Content-Type': type, 'Content-Length': body.length, 'Cache-Control': 'no-cache' });
       response.end(request.method === 'HEAD' ? undefined : body);
