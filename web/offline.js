@@ -11,8 +11,11 @@ export function registerServiceWorker(note) {
     if (controlled) location.reload();
     controlled = true;
   });
-  const offer = (registration) => {
-    if (!registration.waiting || !navigator.serviceWorker.controller) return;
+  // Asks the browser afresh: WebKit may tell of a worker that has just been installed after it
+  // has already taken over.
+  const offer = async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (!registration?.waiting || !registration.active || !navigator.serviceWorker.controller) return;
     note.hidden = false;
     note.querySelector('button').onclick = () => {
       // Another tab may have taken it already: then this one reloads on its own.
@@ -22,11 +25,11 @@ export function registerServiceWorker(note) {
   navigator.serviceWorker
     .register('sw.js')
     .then((registration) => {
-      offer(registration);
+      offer();
       registration.addEventListener('updatefound', () => {
         const worker = registration.installing;
         worker?.addEventListener('statechange', () => {
-          if (worker.state === 'installed') offer(registration);
+          if (worker.state === 'installed') offer();
         });
       });
     })

@@ -58,7 +58,8 @@ function openDatabase() {
 }
 
 const pathOf = (name) => `${kDataDirectory}/${name}`;
-const errorText = (error) => error?.message || error?.name || String(error);
+// An error's message without its full stop, to go inside a sentence.
+const errorText = (error) => String(error?.message || error?.name || error).replace(/\.$/, '');
 
 export class DataDirectory {
   #module = null;
@@ -122,7 +123,14 @@ export class DataDirectory {
               `at most 1 MiB (${sizeText(kMaxSettingsFileSize)}).`,
           );
         } else {
-          messages.push(await this.#put(file.name, new Uint8Array(await file.arrayBuffer())));
+          let bytes;
+          try {
+            bytes = new Uint8Array(await file.arrayBuffer());
+          } catch (error) {
+            messages.push(`${file.name} was not added: the browser could not read it (${errorText(error)}).`);
+            continue;
+          }
+          messages.push(await this.#put(file.name, bytes));
         }
       }
       this.#say(messages.join(' '));

@@ -36,7 +36,8 @@
 //                                 prompt is false
 //   page.setViewport({ width, height }), page.viewport
 //   page.errors()                 what the page reported as errors so far: uncaught exceptions,
-//                                 unhandled rejections, console errors
+//                                 unhandled rejections, console errors (in WebKit only those of
+//                                 pages loaded from the network, not from the worker's cache)
 //   page.saveScreenshot(name)     a picture of the page in build-web/browser-tests; returns its path
 //   page.cdp()                    Chromium only: a DevTools protocol session for the page (mobile
 //                                 emulation, Input.insertText, Page.getInstallabilityErrors)
@@ -63,6 +64,16 @@ export const kCheckout = resolve(here, '../..');
 export const kSite = resolve(process.env.TARVEX_SITE ?? join(kCheckout, 'build-web/site'));
 export const kNativeProgram = resolve(process.env.TARVEX_NATIVE ?? join(kCheckout, 'build/tarvex'));
 export const kScreenshots = resolve(process.env.TARVEX_SCREENSHOTS ?? join(kCheckout, 'build-web/browser-tests'));
+
+// A folder for the files that tests give the page, removed when the process ends.
+let filesFolder = null;
+function testFilesFolder() {
+  if (!filesFolder) {
+    filesFolder = mkdtempSync(join(tmpdir(), 'tarvex-files-'));
+    process.on('exit', () => rmSync(filesFolder, { recursive: true, force: true }));
+  }
+  return filesFolder;
+}
 
 const kAllEngines = ['chromium', 'firefox', 'webkit'];
 export const engines = (process.env.TARVEX_ENGINES ?? kAllEngines.join(','))
@@ -225,20 +236,16 @@ class Page {
     }, selector);
   }
 
+  // The files stay on the disk until the process ends: the page may read them later.
   async setInputFiles(selector, files) {
-    const folder = mkdtempSync(join(tmpdir(), 'tarvex-files-'));
-    try {
-      const paths = files.map((file, i) => {
-        if (typeof file === 'string') return file;
-        mkdirSync(join(folder, String(i)));
-        const path = join(folder, String(i), file.name);
-        writeFileSync(path, file.content);
-        return path;
-      });
-      await this.chooseFiles(selector, paths);
-    } finally {
-      rmSync(folder, { recursive: true, force: true });
-    }
+    const paths = files.map((file) => {
+      if (typeof file === 'string') return file;
+      const folder = mkdtempSync(join(testFilesFolder(), 'file-'));
+      const path = join(folder, file.name);
+      writeFileSync(path, file.content);
+      return path;
+    });
+    await this.chooseFiles(selector, paths);
   }
 
   async reload({ prompt = true } = {}) {

@@ -63,6 +63,9 @@ forEachEngine('the page works with the network gone, once it has been opened', a
   const browser = await openBrowser({ engine });
   try {
     const page = await openControlledPage(browser);
+    // The first version is no update to offer.
+    await new Promise((done) => setTimeout(done, 500));
+    assert.equal(await page.isVisible('#update'), false);
     browser.server.closeAllConnections();
     await new Promise((done) => browser.server.close(done));
 

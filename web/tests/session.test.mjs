@@ -66,6 +66,7 @@ forEachEngine('a session of every command shows the native program\'s output wit
     await page.type('exit\n');
     await page.waitForLastLine(kEnded);
     assert.deepEqual(await page.errors(), []);
+    assert.equal(await page.isVisible('#update'), false);  // a first visit has no update to offer
   } finally {
     await browser.close();
   }

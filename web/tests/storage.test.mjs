@@ -105,7 +105,7 @@ eachEngine((engine) => {
       };
     });
     await page.setInputFiles(kChooser, [{ name: 'full.vrg', content: kSettings }]);
-    const says = 'full.vrg was not added: the browser did not store it (The quota has been exceeded.).';
+    const says = 'full.vrg was not added: the browser did not store it (The quota has been exceeded).';
     assert.equal(await status(page, says), says);
     await page.evaluate(() => {
       IDBObjectStore.prototype.put = globalThis.tarvexPut;

@@ -42,12 +42,14 @@ const files = filesIn(site)
   .sort((a, b) => (a < b ? -1 : a > b ? 1 : 0))
   .map((path) => ({ path, sha256: createHash('sha256').update(readFileSync(join(site, path))).digest('hex') }));
 if (!files.some(({ path }) => path === 'index.html')) fail(`${site} has no index.html`);
+const source = readFileSync(worker, 'utf8');
+// The worker's own code is part of the version too.
 const version = createHash('sha256')
   .update(files.map(({ path, sha256 }) => `${sha256}  ${path}\n`).join(''))
+  .update(source)
   .digest('hex')
   .slice(0, 16);
 
-const source = readFileSync(worker, 'utf8');
 if (!/\bkSite\b/.test(source)) fail(`${worker} does not use kSite`);
 writeFileSync(
   join(site, 'sw.js'),
