@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/figure_view.h"
 #include "console/line_editor.h"
 #include "console/main_status.h"
 #include "console/standard_streams.h"
@@ -25,6 +26,9 @@ void RunTarvex(std::istream& in, std::ostream& out) {
   for (const TCommandEntry& entry : Commands()) words.emplace_back(entry.word);
   const std::unique_ptr<LineSource> editor = OpenLineEditor(std::move(words));
   console.set_line_source(editor.get());
+  // A colour terminal colours the colour code's legend, the page draws what the handlers report.
+  const std::unique_ptr<FigureView> view = OpenFigureView();
+  console.set_figure_view(view.get());
   CreateDataDirectory(console.data_directory());
   RunSession(console);
 }

@@ -9,8 +9,14 @@ const compiled = WebAssembly.compileStreaming(fetch(wasmUrl)).catch(() =>
   fetch(wasmUrl).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)),
 );
 
-const [{ default: createTarvex }, { TarvexTerminal }, { DataDirectory }, { registerServiceWorker }] =
-  await Promise.all([import('./tarvex_web.js'), import('./terminal.js'), import('./storage.js'), import('./offline.js')]);
+const [{ default: createTarvex }, { TarvexTerminal }, { DataDirectory }, { registerServiceWorker }, { drawFigure }] =
+  await Promise.all([
+    import('./tarvex_web.js'),
+    import('./terminal.js'),
+    import('./storage.js'),
+    import('./offline.js'),
+    import('./figures.js'),
+  ]);
 
 const terminal = new TarvexTerminal(document.getElementById('terminal'));
 const dataDirectory = new DataDirectory(document.getElementById('files'));
@@ -45,6 +51,16 @@ function handleExitAfterRead() {
   queueMicrotask(restore);
 }
 
+// Shows the drawing of what the program reported (a decoded colour code, a 555's times) beside
+// the terminal; a figure that cannot be drawn (null: a code that did not decode) hides it.
+const picture = document.getElementById('picture');
+function showFigure(figure) {
+  const drawn = drawFigure(figure);
+  picture.hidden = drawn === null;
+  picture.querySelector('.drawing').innerHTML = drawn?.svg ?? '';
+  picture.querySelector('figcaption').textContent = drawn?.caption ?? '';
+}
+
 function fail(error) {
   terminal.write(`\nTarvex could not start: ${error?.message ?? error}\n`);
 }
@@ -65,6 +81,7 @@ function runSession() {
       return line;
     },
     tarvexSetWords: (words) => terminal.setWords(words),
+    tarvexFigure: showFigure,
     onExit: (status) => {
       terminal.write(decoder.decode());
       terminal.sessionEnded(status).then(runSession);

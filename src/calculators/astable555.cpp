@@ -17,4 +17,6 @@ void Astable555(Console& console) {
   ShowQuantity(console, "Frequency", frequency);
   ShowQuantity(console, "High Time", high_time);
   ShowQuantity(console, "Low Time", low_time);
+  console.Show(AstableFigure{static_cast<double>(high_time), static_cast<double>(low_time),
+                             static_cast<double>(period)});
 }

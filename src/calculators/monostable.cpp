@@ -38,6 +38,7 @@ void Monostable(Console& console) {
   const Quantity k = ReadTimeConstant(console);
   if (!(k > 0)) {
     console.WriteLine("Constant must be a number and > 0 or a defines letter");
+    console.Show(NoFigure{});
     return;
   }
 
@@ -54,4 +55,5 @@ void Monostable(Console& console) {
   }
   if (r == 0) ShowQuantity(console, "Resistance", SafeDivide(console, t, k * c));
   if (c == 0) ShowQuantity(console, "Capacitance", SafeDivide(console, t, r * k));
+  console.Show(MonostableFigure{static_cast<double>(t)});
 }

@@ -8,6 +8,8 @@
 #include "quantity/number_format.h"
 #include "quantity/show_quantity.h"
 
+static_assert(kBandColors.size() == kBandColorCount, "one band colour for each table entry");
+
 namespace {
 
 constexpr char kKeyCharacters[] = "0123456789ABCDEF";
@@ -22,17 +24,21 @@ unsigned KeyValue(char16_t unit) {
 
 void WriteLegend(Console& console) {
   for (size_t key = 0; key < kBandColors.size(); ++key) {
-    std::string entry(1, kKeyCharacters[key]);
-    entry += '=';
-    entry += kBandColors[key].name;
-    entry += ',';
-    console.Write(entry);
+    console.Write(std::string{kKeyCharacters[key], '='});
+    console.WriteColorName(kBandColors[key].name, static_cast<BandColor>(key));
+    console.Write(",");
     // Each entry is flushed as it is written, so that a terminal or pipe gets the legend in twelve
     // writes, entry by entry; Tarvex keeps that on purpose. One write would carry the same bytes,
     // so no transcript test would notice a change.
     console.Flush();
   }
   console.WriteLine("");
+}
+
+/// Writes why the code does not decode; a picture of an earlier code no longer holds.
+void Refuse(Console& console, const std::string& line) {
+  console.WriteLine(line);
+  console.Show(NoFigure{});
 }
 
 /// The first band that cannot stand as a digit, numbered from 1, or 0 when all can.
@@ -54,25 +60,27 @@ void ResistorColorCode(Console& console) {
   // Characters count as UTF-16 code units; the answer is not trimmed, so a blank is a band.
   const std::u16string code = ToUtf16(answer);
   if (code.size() != 4 && code.size() != 5) {
-    console.WriteLine("No such thing as a " + std::to_string(code.size()) + " band resistor");
+    Refuse(console, "No such thing as a " + std::to_string(code.size()) + " band resistor");
     return;
   }
 
   std::vector<TBandColor> bands;
   bands.reserve(code.size());
+  ResistorFigure figure;
   for (size_t i = 0; i < code.size(); ++i) {
     const unsigned key = KeyValue(code[i]);
     if (key >= kBandColors.size()) {
-      console.WriteLine("Band#" + std::to_string(i + 1) + " is not a valid band");
+      Refuse(console, "Band#" + std::to_string(i + 1) + " is not a valid band");
       return;
     }
     bands.push_back(kBandColors[key].color);
+    figure.bands.push_back({static_cast<BandColor>(key), std::string(kBandColors[key].name)});
   }
 
   // All bands but the last two are digits; then come the multiplier and the tolerance.
   const std::vector<TBandColor> digit_bands(bands.begin(), bands.end() - 2);
   if (const size_t misused = MisusedBand(digit_bands); misused != 0) {
-    console.WriteLine("Misused band " + std::to_string(misused));
+    Refuse(console, "Misused band " + std::to_string(misused));
     return;
   }
   unsigned digits = 0;
@@ -82,4 +90,7 @@ void ResistorColorCode(Console& console) {
 
   ShowQuantity(console, "Resistance", resistance);
   console.WriteLine("Tolerance: " + FormatGeneral(tolerance, console.numbers()) + "%");
+  figure.ohms = static_cast<double>(resistance);
+  figure.tolerance_percent = static_cast<double>(tolerance);
+  console.Show(figure);
 }

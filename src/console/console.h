@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/figure.h"
+#include "console/figure_view.h"
 #include "console/line_source.h"
 #include "console/number_settings.h"
 
@@ -33,6 +35,25 @@ class Console {
   void WriteLine(std::string_view text) { out_ << text << '\n'; }
   void Flush() { out_.flush(); }
 
+  /// Shows figures and colours where the console's edge can; nullptr (a pipe, a file, a test)
+  /// shows no figure and writes colour names plainly.
+  void set_figure_view(FigureView* view) { figure_view_ = view; }
+  /// Reports what a handler decoded or computed; the dialogue's text does not change.
+  void Show(const Figure& figure) {
+    if (figure_view_ == nullptr) return;
+    // The figure belongs to what was written: that shows first.
+    out_.flush();
+    figure_view_->Show(figure);
+  }
+  /// Writes a band colour's name, in its colour where the edge shows colours.
+  void WriteColorName(std::string_view name, BandColor color) {
+    if (figure_view_ != nullptr) {
+      figure_view_->WriteColorName(out_, name, color);
+    } else {
+      out_ << name;
+    }
+  }
+
   /// True once a read has met the end of the input.
   bool at_end() const { return at_end_; }
   const NumberSettings& numbers() const { return numbers_; }
@@ -46,5 +67,6 @@ class Console {
   NumberSettings numbers_;
   std::filesystem::path data_directory_;
   LineSource* line_source_ = nullptr;
+  FigureView* figure_view_ = nullptr;
   bool at_end_ = false;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/figure_view.h"
+#include "shell/startup.h"
+
+/// A figure view that keeps every figure shown, and writes each colour name as
+/// "<key:name>" so that a test sees which name went through it in which colour.
+class RecordingView : public FigureView {
+ public:
+  void Show(const Figure& figure) override { figures.push_back(figure); }
+  void WriteColorName(std::ostream& out, std::string_view name, BandColor color) override {
+    out << '<' << static_cast<int>(color) << ':' << name << '>';
+  }
+
+  std::vector<Figure> figures;
+};
+
+/// Runs a whole session on `input` with `view` as the console's figure view; returns the text.
+inline std::string RunSessionWithView(const std::string& input, FigureView& view) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  Console console(in, out);
+  console.set_figure_view(&view);
+  RunSession(console);
+  return out.str();
+}

@@ -1,0 +1,197 @@
+// The drawings: plain SVG, as text, from the figures the program reports (a decoded colour code,
+// a 555's times). No DOM here, so that the tests run under Node.
+
+// Screen colours of the twelve band colours, by key value (0 black to 9 white, 10 gold, 11
+// silver): brown, red and orange far apart in hue and lightness; gold and silver as gradients of
+// a metal's sheen (their ids are in kDefinitions).
+export const kBandPaints = [
+  '#141414', // Black
+  '#6b3e1f', // Brown
+  '#d0201c', // Red
+  '#ff8c1a', // Orange
+  '#f7dc11', // Yellow
+  '#1f9a3a', // Green
+  '#2466d8', // Blue
+  '#8e3fd0', // Violet
+  '#8a8a8a', // Gray
+  '#fafafa', // White
+  'url(#tarvex-gold)',
+  'url(#tarvex-silver)',
+];
+
+const kDefinitions =
+  '<defs>' +
+  '<linearGradient id="tarvex-gold" x1="0" y1="0" x2="0" y2="1">' +
+  '<stop offset="0" stop-color="#9c7412"/><stop offset="0.35" stop-color="#f6dc86"/>' +
+  '<stop offset="0.6" stop-color="#c9a032"/><stop offset="1" stop-color="#8a650c"/>' +
+  '</linearGradient>' +
+  '<linearGradient id="tarvex-silver" x1="0" y1="0" x2="0" y2="1">' +
+  '<stop offset="0" stop-color="#7f8488"/><stop offset="0.35" stop-color="#eef0f2"/>' +
+  '<stop offset="0.6" stop-color="#b4b9bd"/><stop offset="1" stop-color="#6f7478"/>' +
+  '</linearGradient>' +
+  '<marker id="tarvex-arrow" viewBox="0 0 10 10" refX="10" refY="5" markerWidth="7" markerHeight="7" ' +
+  'orient="auto-start-reverse"><path d="M0,0 L10,5 L0,10 z" fill="currentColor"/></marker>' +
+  '</defs>';
+
+const kPrefixes = [
+  [1e9, 'G'],
+  [1e6, 'M'],
+  [1e3, 'k'],
+  [1, ''],
+  [1e-3, 'm'],
+  [1e-6, 'µ'],
+  [1e-9, 'n'],
+  [1e-12, 'p'],
+];
+
+function escapeText(text) {
+  return String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+}
+
+// A resistance as a colour code gives it: at most three significant digits, with k, M or G
+// ("4.7 kΩ", "0.47 Ω", "999 GΩ").
+export function formatOhms(ohms) {
+  const [scale, prefix] = kPrefixes.slice(0, 4).find(([scale]) => Math.abs(ohms) >= scale) ?? [1, ''];
+  return `${Number((ohms / scale).toPrecision(3))} ${prefix}Ω`;
+}
+
+// A time as the program writes it, three decimals with an SI prefix ("76.246 ms").
+export function formatSeconds(seconds) {
+  const [scale, prefix] = kPrefixes.find(([scale]) => Math.abs(seconds) >= scale * 0.9995) ?? kPrefixes.at(-1);
+  return `${(seconds / scale).toFixed(3)} ${prefix}s`;
+}
+
+// A tolerance in percent as the program writes it, with its sign ("±5 %", "±0.05 %").
+export function formatTolerance(percent) {
+  return `±${Number(percent.toPrecision(15))} %`;
+}
+
+function svgOpen(width, height, alt) {
+  return (
+    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" font-family="system-ui, sans-serif" role="img" ` +
+    `aria-label="${escapeText(alt)}"><title>${escapeText(alt)}</title>${kDefinitions}`
+  );
+}
+
+// Where the bands sit on a body 630 units long (a quarter-watt part's 6.3 mm): caps 120 long at
+// both ends, the neck between. The first band on the left cap, the other digits and the multiplier
+// on the neck at even gaps, the tolerance band set apart on the right cap.
+const kCap = 120;
+const kBandLayouts = {
+  4: { lefts: [60, 150, 240, 520], width: 50 },
+  5: { lefts: [60, 142, 224, 306, 530], width: 42 },
+};
+
+// A decoded colour code drawn as a resistor: leads, a body with its end caps, the bands.
+export function drawResistor({ bands, ohms, tolerance }) {
+  const layout = kBandLayouts[bands.length];
+  if (!layout) return null;
+  const value = `${formatOhms(ohms)}, ${formatTolerance(tolerance)}`;
+  const alt = `${bands.map((band) => band.name).join(', ')}: ${value}`;
+  const left = 130;
+  const length = 630;
+  const right = left + length;
+  const middle = 100;
+  const [top, bottom, neckTop, neckBottom] = [middle - 62, middle + 62, middle - 50, middle + 50];
+  let svg = svgOpen(890, 200, alt);
+  svg += `<line x1="10" y1="${middle}" x2="880" y2="${middle}" stroke="#b9bec2" stroke-width="10" stroke-linecap="round"/>`;
+  svg +=
+    `<path data-part="body" fill="#d8c49a" stroke="#6a5a3c" stroke-width="3" d="` +
+    `M${left + 40},${top} C${left},${top} ${left},${bottom} ${left + 40},${bottom} ` +
+    `L${left + kCap},${bottom} C${left + kCap + 10},${bottom} ${left + kCap + 10},${neckBottom} ${left + kCap + 20},${neckBottom} ` +
+    `L${right - kCap - 20},${neckBottom} C${right - kCap - 10},${neckBottom} ${right - kCap - 10},${bottom} ${right - kCap},${bottom} ` +
+    `L${right - 40},${bottom} C${right},${bottom} ${right},${top} ${right - 40},${top} ` +
+    `L${right - kCap},${top} C${right - kCap - 10},${top} ${right - kCap - 10},${neckTop} ${right - kCap - 20},${neckTop} ` +
+    `L${left + kCap + 20},${neckTop} C${left + kCap + 10},${neckTop} ${left + kCap + 10},${top} ${left + kCap},${top} z"/>`;
+  bands.forEach((band, i) => {
+    const at = layout.lefts[i];
+    // A band on a cap is as tall as the cap.
+    const half = at < kCap || at > length - kCap ? 60 : 48;
+    svg +=
+      `<rect data-band="${escapeText(band.name)}" x="${left + at}" y="${middle - half}" width="${layout.width}" ` +
+      `height="${2 * half}" fill="${kBandPaints[band.color]}" stroke="#505356" stroke-width="3"/>`;
+  });
+  svg += '</svg>';
+  return { svg, alt, caption: value };
+}
+
+// The wave's levels and how wide two periods are drawn.
+const kWaveLeft = 20;
+const kWaveWidth = 380;
+const kWaveBox = 420;
+
+function dimension(part, x1, x2, y, label) {
+  // A label stays inside the drawing when its line is short and near an edge.
+  const labelX = Math.min(Math.max((x1 + x2) / 2, 75), kWaveBox - 75);
+  return (
+    `<line data-part="${part}" x1="${x1}" y1="${y}" x2="${x2}" y2="${y}" stroke="currentColor" stroke-width="1.5" ` +
+    `marker-start="url(#tarvex-arrow)" marker-end="url(#tarvex-arrow)"/>` +
+    `<text x="${labelX}" y="${y - 6}" text-anchor="middle" font-size="17" fill="currentColor">${escapeText(label)}</text>`
+  );
+}
+
+function guide(x, y1, y2) {
+  return `<line x1="${x}" y1="${y1}" x2="${x}" y2="${y2}" stroke="currentColor" stroke-width="0.75" stroke-dasharray="3 3" opacity="0.6"/>`;
+}
+
+const isDrawable = (seconds) => Number.isFinite(seconds) && seconds > 0;
+
+// Two periods of a 555 astable's output, to scale, with the high and low times and the period.
+export function drawAstable({ high, low, period }) {
+  if (!isDrawable(high) || !isDrawable(low)) return null;
+  const scale = kWaveWidth / (2 * (high + low));
+  const highWidth = high * scale;
+  const lowWidth = low * scale;
+  const [highY, lowY] = [70, 125];
+  const x = [kWaveLeft];
+  for (const width of [highWidth, lowWidth, highWidth, lowWidth]) x.push(x.at(-1) + width);
+  const alt =
+    `555 astable output, two periods: high ${formatSeconds(high)}, low ${formatSeconds(low)}, ` +
+    `period ${formatSeconds(period)}`;
+  let svg = svgOpen(kWaveBox, 225, alt);
+  svg +=
+    `<path data-part="wave" fill="none" stroke="#7cc4ff" stroke-width="3" stroke-linejoin="miter" d="` +
+    `M${x[0] - 15},${lowY} H${x[0]} V${highY} H${x[1]} V${lowY} H${x[2]} V${highY} H${x[3]} V${lowY} H${x[4]}"/>`;
+  svg += guide(x[0], 30, 215) + guide(x[1], 30, 165) + guide(x[2], highY, 215);
+  svg += dimension('high', x[0], x[1], 45, `high ${formatSeconds(high)}`);
+  svg += dimension('low', x[1], x[2], 160, `low ${formatSeconds(low)}`);
+  svg += dimension('period', x[0], x[2], 210, `period ${formatSeconds(period)}`);
+  svg += '</svg>';
+  return { svg, alt, caption: `High ${formatSeconds(high)}, low ${formatSeconds(low)}, period ${formatSeconds(period)}` };
+}
+
+// A monostable's trigger and its output pulse, with the pulse's width.
+export function drawMonostable({ pulse }) {
+  if (!isDrawable(pulse)) return null;
+  const start = 80;
+  const end = start + 280;
+  const alt = `Monostable: a trigger, then an output pulse of ${formatSeconds(pulse)}`;
+  let svg = svgOpen(kWaveBox, 250, alt);
+  svg += `<text x="2" y="58" font-size="16" fill="currentColor">trigger</text>`;
+  svg += `<text x="2" y="168" font-size="16" fill="currentColor">output</text>`;
+  svg +=
+    `<path data-part="trigger" fill="none" stroke="#f0b860" stroke-width="3" ` +
+    `d="M62,40 H${start} V80 H${start + 10} V40 H${kWaveBox - 10}"/>`;
+  svg +=
+    `<path data-part="output" fill="none" stroke="#7cc4ff" stroke-width="3" ` +
+    `d="M62,190 H${start} V130 H${end} V190 H${kWaveBox - 10}"/>`;
+  svg += guide(start, 30, 235) + guide(end, 110, 235);
+  svg += dimension('pulse', start, end, 225, `pulse ${formatSeconds(pulse)}`);
+  svg += '</svg>';
+  return { svg, alt, caption: `Pulse ${formatSeconds(pulse)}` };
+}
+
+// The drawing of a figure the program reported: {svg, alt, caption}, or null for nothing to draw
+// (null itself, a code that did not decode, times that cannot be drawn to scale).
+export function drawFigure(figure) {
+  switch (figure?.kind) {
+    case 'resistor':
+      return drawResistor(figure);
+    case 'astable':
+      return drawAstable(figure);
+    case 'monostable':
+      return drawMonostable(figure);
+    default:
+      return null;
+  }
+}

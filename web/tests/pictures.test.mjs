@@ -1,0 +1,143 @@
+// The pictures beside the terminal: the decoded resistor with its bands, the 555's output to
+// scale, and the colour code's legend in colour in the page's terminal.
+
+import assert from 'node:assert/strict';
+import { forEachEngine, openBrowser, openPage } from './browser.mjs';
+import { kResistorCases } from './figure_cases.mjs';
+
+// What the picture shows: hidden or not, its text alternative, its caption, its bands' fills.
+const kPicture = `(() => {
+  const picture = document.getElementById('picture');
+  const svg = picture.querySelector('svg');
+  return {
+    hidden: picture.hidden || getComputedStyle(picture).display === 'none',
+    alt: svg?.getAttribute('aria-label') ?? null,
+    title: svg?.querySelector('title')?.textContent ?? null,
+    caption: picture.querySelector('figcaption').textContent,
+    paints: [...picture.querySelectorAll('rect[data-band]')].map((band) => band.getAttribute('fill')),
+    fills: [...picture.querySelectorAll('rect[data-band]')].map((band) => getComputedStyle(band).fill),
+  };
+})()`;
+
+// Runs a command's dialogue and waits for the next command prompt.
+async function run(page, lines) {
+  await page.type(`${lines}\n`);
+  await page.waitForLastLine('Tarvex>');
+}
+
+// Waits for the picture to say `alt` (null: hidden), then returns what it shows.
+async function waitForAlt(page, alt) {
+  const condition = alt === null ? `${kPicture}.hidden` : `${kPicture}.alt === ${JSON.stringify(alt)}`;
+  await page.waitFor(condition).catch(() => {});
+  return page.evaluate(kPicture);
+}
+
+const hex = (rgb) => `#${rgb.match(/\d+/g).map((n) => Number(n).toString(16).padStart(2, '0')).join('')}`;
+
+forEachEngine('a decoded code shows the resistor with its bands, and a code that does not decode clears it', async (engine) => {
+  const browser = await openBrowser({ engine });
+  try {
+    const page = await openPage(browser);
+    for (const c of kResistorCases) {
+      await run(page, `rcode\n${c.code}`);
+      const shown = await waitForAlt(page, c.alt);
+      assert.equal(shown.hidden, false, c.code);
+      assert.equal(shown.alt, c.alt, c.code);
+      assert.equal(shown.title, c.alt, c.code);
+      assert.equal(shown.caption, c.alt.slice(c.alt.indexOf(': ') + 2), c.code);
+      assert.deepEqual(shown.paints, c.paints, c.code);
+      // The plain colours as the engine paints them; the metals are gradients.
+      shown.fills.forEach((fill, i) => {
+        if (c.paints[i].startsWith('#')) assert.equal(hex(fill), c.paints[i], `${c.code} band ${i + 1}`);
+      });
+    }
+    await run(page, 'rcode\n472A');
+    await waitForAlt(page, 'Yellow, Violet, Red, Gold: 4.7 kΩ, ±5 %');
+    console.log(`screenshot: ${await page.saveScreenshot(`picture-resistor-${engine}`)}`);
+
+    for (const code of ['47C2', 'A72B', '1234567']) {
+      await run(page, 'rcode\n472A');
+      await waitForAlt(page, 'Yellow, Violet, Red, Gold: 4.7 kΩ, ±5 %');
+      await run(page, `rcode\n${code}`);
+      const shown = await waitForAlt(page, null);
+      assert.equal(shown.hidden, true, code);
+      assert.equal(shown.alt, null, code);
+    }
+    assert.deepEqual(await page.errors(), []);
+  } finally {
+    await browser.close();
+  }
+});
+
+forEachEngine('the legend\'s colour names are in their colours in the page\'s terminal', async (engine) => {
+  const browser = await openBrowser({ engine });
+  try {
+    const page = await openPage(browser);
+    await run(page, 'rcode\n472A');
+    // Each name's first cell: the palette colour of its swatch behind it. The legend may take
+    // several rows of the screen.
+    const backgrounds = await page.evaluate(() => {
+      const buffer = globalThis.tarvex.terminal.buffer.active;
+      for (let y = 0; y < buffer.length; ++y) {
+        if (!buffer.getLine(y).translateToString(true).startsWith('0=Black,')) continue;
+        const cells = [];
+        for (let row = y; row < buffer.length && (row === y || buffer.getLine(row).isWrapped); ++row) {
+          const line = buffer.getLine(row);
+          for (let x = 0; x < line.length; ++x) cells.push(line.getCell(x));
+        }
+        const text = cells.map((cell) => cell.getChars() || ' ').join('');
+        const found = {};
+        for (const name of ['Black', 'Red', 'Yellow', 'Gold', 'Silver']) {
+          const cell = cells[text.indexOf(`=${name}`) + 1];
+          found[name] = cell.isBgPalette() ? cell.getBgColor() : -1;
+        }
+        found.equals = cells[text.indexOf('=Yellow')].isBgDefault();
+        return found;
+      }
+      return null;
+    });
+    assert.deepEqual(backgrounds, { Black: 16, Red: 160, Yellow: 226, Gold: 178, Silver: 250, equals: true });
+  } finally {
+    await browser.close();
+  }
+});
+
+// The length on the screen of a dimension line of the picture: its length in the drawing, scaled
+// as the page shows the drawing.
+const width = (part) => `(() => {
+  const line = document.querySelector('#picture line[data-part="${part}"]');
+  return (line.x2.baseVal.value - line.x1.baseVal.value) * line.ownerSVGElement.getScreenCTM().a;
+})()`;
+
+forEachEngine('the astable\'s output is drawn to scale, and the monostable\'s pulse with its width', async (engine) => {
+  const browser = await openBrowser({ engine });
+  try {
+    const page = await openPage(browser);
+    await run(page, 'astable\n1k\n10k\n10u');
+    const alt = '555 astable output, two periods: high 76.246 ms, low 69.315 ms, period 145.561 ms';
+    assert.equal((await waitForAlt(page, alt)).alt, alt);
+    const [high, low, period] = await page.evaluate(`[${width('high')}, ${width('low')}, ${width('period')}]`);
+    assert.ok(Math.abs(high / low - 76.246 / 69.315) < 0.01, `high ${high}, low ${low}`);
+    assert.ok(Math.abs(period - (high + low)) < 0.5, `period ${period}`);
+    console.log(`screenshot: ${await page.saveScreenshot(`picture-astable-${engine}`)}`);
+
+    await run(page, 'astable\n10k\n10k\n1u');
+    await waitForAlt(page, '555 astable output, two periods: high 13.863 ms, low 6.931 ms, period 20.794 ms');
+    const [equalHigh, equalLow] = await page.evaluate(`[${width('high')}, ${width('low')}]`);
+    assert.ok(Math.abs(equalHigh / equalLow - 2) < 0.01, `high ${equalHigh}, low ${equalLow}`);
+
+    await run(page, 'mono\nt\n\n10k\n100u');
+    const monoAlt = 'Monostable: a trigger, then an output pulse of 1.100 s';
+    const shown = await waitForAlt(page, monoAlt);
+    assert.equal(shown.alt, monoAlt);
+    assert.equal(shown.caption, 'Pulse 1.100 s');
+    console.log(`screenshot: ${await page.saveScreenshot(`picture-monostable-${engine}`)}`);
+
+    // Times that cannot be drawn to scale hide the picture.
+    await run(page, 'astable\n1k\n10k\n');
+    assert.equal((await waitForAlt(page, null)).hidden, true);
+    assert.deepEqual(await page.errors(), []);
+  } finally {
+    await browser.close();
+  }
+});
