@@ -23,34 +23,6 @@ const dataDirectory = new DataDirectory(document.getElementById('files'));
 // For the browser's console and the page's tests.
 globalThis.tarvex = { terminal: terminal.xterm };
 
-// The runtime ends a program by throwing its exit status out of the last read's callback: that is
-// its normal end, which onExit reports, not an error.
-for (const kind of ['error', 'unhandledrejection']) {
-  addEventListener(kind, (event) => {
-    if ((event.error ?? event.reason)?.name === 'ExitStatus') event.preventDefault();
-  });
-}
-
-// That callback runs in a promise that the runtime makes right after the program asks for a line
-// (the first then() after the read starts), and the exit status rejects it. Firefox reports a
-// rejection that nothing handles even when the page cancels its event: so that promise gets a
-// handler, which lets the exit status go and reports anything else as an uncaught error.
-function handleExitAfterRead() {
-  const then = Promise.prototype.then;
-  const restore = () => {
-    if (Promise.prototype.then !== then) Promise.prototype.then = then;
-  };
-  Promise.prototype.then = function (...callbacks) {
-    restore();
-    const next = then.apply(this, callbacks);
-    then.call(next, undefined, (error) => {
-      if (error?.name !== 'ExitStatus') setTimeout(() => { throw error; });
-    });
-    return next;
-  };
-  queueMicrotask(restore);
-}
-
 // Shows the drawing of what the program reported (a decoded colour code, a 555's times) beside
 // the terminal; a figure that cannot be drawn (null: a code that did not decode) hides it.
 const picture = document.getElementById('picture');
@@ -76,13 +48,12 @@ function runSession() {
         performance.mark('tarvex-interactive');
         registerServiceWorker(document.getElementById('update'));
       }
-      const line = terminal.readLine(prompt, atCommandPrompt);
-      handleExitAfterRead();
-      return line;
+      return terminal.readLine(prompt, atCommandPrompt);
     },
     tarvexSetWords: (words) => terminal.setWords(words),
     tarvexFigure: showFigure,
-    onExit: (status) => {
+    // The program's main tells its status as it returns (it does not exit, which would throw).
+    tarvexExited: (status) => {
       terminal.write(decoder.decode());
       terminal.sessionEnded(status).then(runSession);
     },
