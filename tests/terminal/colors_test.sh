@@ -7,62 +7,22 @@
 # Exits 77 (skipped) when tmux is not installed.
 set -euo pipefail
 
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "SKIP: tmux is not installed (apt-get install tmux); the colour test did not run"
-  exit 77
-fi
+what="the colour test"
+# A terminal of 256 colours; the screen read with its colours.
+term=screen-256color
+capture=-e
+columns=150
+rows=40
+# shellcheck source=tests/terminal/tmux_harness.sh
+source "$(dirname "$0")/tmux_harness.sh"
 
-[ $# -ge 1 ] || { echo "usage: $0 [emulator and its options] path/to/tarvex" >&2; exit 2; }
-program=("${@:1:$#-1}" "$(realpath "${!#}")")
-work=$(mktemp -d)
-session=""
-
-tmx() { tmux -S "$work/socket" -f "$work/tmux.conf" "$@"; }
-cleanup() {
-  tmx kill-server >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A terminal of 256 colours, a shell that runs anything.
-cat >"$work/tmux.conf" <<'CONF'
-set -g default-shell /bin/sh
-set -g remain-on-exit on
-set -g default-terminal screen-256color
-CONF
-
-screen() { tmx capture-pane -e -p -t "$session"; }
-fail() {
-  echo "FAIL: $1"
-  echo "--- screen of session '$session', with its colours:"
-  screen | cat -v || true
-  exit 1
-}
-wait_until() {
-  local what=$1
-  shift
-  for ((i = 0; i < 400; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  fail "$what"
-}
 shows_text() { screen | grep -qF -- "$1"; }
-ended_with_status_0() { [ "$(cat "$work/$session.status" 2>/dev/null)" = 0 ]; }
 
 # Runs the program in a session of its own with the given environment and redirections, and
 # types the colour code's dialogue.
 run() {
-  session=$1
-  cat >"$work/$session.sh" <<SH
-#!/bin/sh
-while [ ! -e "$work/$session.go" ]; do sleep 0.05; done
-$2 $(printf '%q ' "${program[@]}")$3
-echo \$? >"$work/$session.status"
-SH
-  chmod +x "$work/$session.sh"
-  tmx new-session -d -s "$session" -x 150 -y 40 -c "$work" "$work/$session.sh"
-  touch "$work/$session.go"
+  prepare "$1" "$3" "$2"
+  go
   wait_until "no command prompt" shows_text "Tarvex>"
   tmx send-keys -t "$session" rcode Enter
   wait_until "rcode did not ask for the code" shows_text "Enter 4 or 5 band color code:"
@@ -95,23 +55,10 @@ screen | grep -qF "$esc" && fail "colours with TERM=dumb"
 script=$'rcode\n472A\nastable\n1k\n10k\n10u\nmono\nt\n\n10k\n100u\nexit\n'
 printf '%s' "$script" | (cd "$work" && TERM=screen-256color "${program[@]}") >"$work/piped"
 grep -qF "$esc" "$work/piped" && fail "colours in a pipe"
-session=to_file
-cat >"$work/$session.sh" <<SH
-#!/bin/sh
-TERM=screen-256color; export TERM; unset NO_COLOR
-$(printf '%q ' "${program[@]}") >to_file
-echo \$? >"$work/$session.status"
-SH
-chmod +x "$work/$session.sh"
-tmx new-session -d -s "$session" -x 150 -y 40 -c "$work" "$work/$session.sh"
-while IFS= read -r line; do
-  tmx send-keys -t "$session" -l -- "$line"
-  tmx send-keys -t "$session" Enter
-done <<<"${script%$'\n'}"
+prepare to_file '>to_file' "TERM=screen-256color; export TERM; unset NO_COLOR"
+go
+type_lines "$script"
 wait_until "the program writing to a file did not end with status 0" ended_with_status_0
-cmp -s "$work/piped" "$work/to_file" || {
-  diff <(od -c "$work/piped") <(od -c "$work/to_file") || true
-  fail "output to a file from a colour terminal differs from the piped run"
-}
+same_bytes "$work/piped" "$work/to_file" "output to a file from a colour terminal differs from the piped run"
 
 echo "Colour test passed."

@@ -6,73 +6,17 @@
 # installed.
 set -euo pipefail
 
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "SKIP: tmux is not installed (apt-get install tmux); the terminal test did not run"
-  exit 77
-fi
+what="the terminal test"
+term=screen
+capture=""
+columns=100
+rows=60
+# shellcheck source=tests/terminal/tmux_harness.sh
+source "$(dirname "$0")/tmux_harness.sh"
 
-[ $# -ge 1 ] || { echo "usage: $0 [emulator and its options] path/to/tarvex" >&2; exit 2; }
-# The command that runs the program, its path made absolute: the sessions run in $work.
-program=("${@:1:$#-1}" "$(realpath "${!#}")")
-work=$(mktemp -d)
-session=""
-
-# A server of its own, with its socket in the work directory, which goes with it.
-tmx() { tmux -S "$work/socket" -f "$work/tmux.conf" "$@"; }
-cleanup() {
-  tmx kill-server >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# tmux starts each pane's command with the user's shell, which may be one that refuses to run
-# anything (/bin/false, nologin, as a CI user may have): the sessions use /bin/sh.
-cat >"$work/tmux.conf" <<'CONF'
-set -g default-shell /bin/sh
-set -g remain-on-exit on
-set -g default-terminal screen
-set -g history-limit 5000
-CONF
-
-screen() { tmx capture-pane -p -t "$session"; }
-fail() {
-  echo "FAIL: $1"
-  echo "--- screen of session '$session':"
-  screen || true
-  echo "--- exit status of the program: $(cat "$work/$session.status" 2>/dev/null || echo 'none recorded')"
-  exit 1
-}
-# Polls until the check passes; a slow machine only makes it wait longer, up to 20 seconds.
-wait_until() {
-  local what=$1
-  shift
-  for ((i = 0; i < 400; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  fail "$what"
-}
 last_line_is() { [ "$(screen | sed '/^$/d' | tail -n 1)" = "$1" ]; }
 line_count_is() { [ "$(screen | grep -cxF -- "$1")" -eq "$2" ]; }
 shows_line() { screen | grep -qxF -- "$1"; }
-ended_with_status_0() { [ "$(cat "$work/$session.status" 2>/dev/null)" = 0 ]; }
-# Starts a session whose shell runs the program with the given redirections once the file
-# $work/<name>.go exists, and records the program's exit status in $work/<name>.status (the exit
-# status that tmux keeps for a dead pane is not reliable). The shell survives a Ctrl-C; the
-# program gets its own.
-prepare() {
-  session=$1
-  cat >"$work/$session.sh" <<SH
-#!/bin/sh
-trap : INT
-while [ ! -e "$work/$session.go" ]; do sleep 0.05; done
-$(printf '%q ' "${program[@]}")$2
-echo \$? >"$work/$session.status"
-SH
-  chmod +x "$work/$session.sh"
-  tmx new-session -d -s "$session" -x 100 -y 60 -c "$work" "$work/$session.sh"
-}
-go() { touch "$work/$session.go"; }
 
 # --- Line editing: both sides on the terminal.
 prepare edit ""
@@ -148,15 +92,9 @@ printf '%s' "$script" | (cd "$work" && "${program[@]}") >"$work/expected"
 # Standard output to a file, the keys typed on the terminal.
 prepare to_file '>to_file'
 go
-while IFS= read -r line; do
-  tmx send-keys -t to_file -l -- "$line"
-  tmx send-keys -t to_file Enter
-done <<<"${script%$'\n'}"
+type_lines "$script"
 wait_until "the program writing to a file did not end with status 0" ended_with_status_0
-cmp -s "$work/expected" "$work/to_file" || {
-  diff <(od -c "$work/expected") <(od -c "$work/to_file") || true
-  fail "output to a file differs from the piped run"
-}
+same_bytes "$work/expected" "$work/to_file" "output to a file differs from the piped run"
 
 # Standard input from a pipe, the output on the terminal, recorded as the terminal got it.
 printf '%s' "$script" >"$work/input"
@@ -168,9 +106,7 @@ wait_until "the program reading a pipe did not end with status 0" ended_with_sta
 expected_size=$(($(wc -c <"$work/expected") + $(wc -l <"$work/expected")))
 wait_until "the recording of the terminal output is incomplete" \
   test "$(wc -c <"$work/raw" 2>/dev/null || echo 0)" -ge "$expected_size"
-tr -d '\r' <"$work/raw" | cmp -s "$work/expected" - || {
-  diff <(od -c "$work/expected") <(tr -d '\r' <"$work/raw" | od -c) || true
-  fail "output on the terminal differs from the piped run"
-}
+tr -d '\r' <"$work/raw" >"$work/raw_lf"
+same_bytes "$work/expected" "$work/raw_lf" "output on the terminal differs from the piped run"
 
 echo "Terminal test passed."
