@@ -101,12 +101,20 @@ eachEngine((engine) => {
       const buffer = globalThis.tarvex.terminal.buffer.active;
       for (let i = buffer.length - 1; i >= 0; --i) {
         const line = buffer.getLine(i);
-        if (line.translateToString(true) !== note) continue;
+        if (line.isWrapped) continue;
+        // The note as written, though the terminal may have wrapped it onto more rows (a row that
+        // goes on in the next is full, its blanks included).
+        let text = '';
+        let next = i;
+        for (; buffer.getLine(next + 1)?.isWrapped; ++next) text += buffer.getLine(next).translateToString(false);
+        text += buffer.getLine(next).translateToString(true);
+        if (text !== note) continue;
         const cell = line.getCell(0);
         return { rgb: cell.isFgRGB() ? cell.getFgColor() : null, dim: cell.isDim() !== 0 };
       }
       return null;
     }, kEnded);
+    assert.ok(cell, 'the note is not on the screen');
     assert.deepEqual({ ...cell, rgb: cell.rgb !== null }, { rgb: true, dim: false });
     const background = 0x1b1d1e;  // the terminal's
     assert.ok(contrast(cell.rgb, background) >= 4.5, `contrast ${contrast(cell.rgb, background)}`);
