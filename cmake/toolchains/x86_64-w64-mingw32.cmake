@@ -26,6 +26,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 find_program(TARVEX_WINE NAMES wine64 wine)
 if(TARVEX_WINE)
   # Wine turns Windows file names into Linux ones in the encoding of its own locale; in the C
-  # locale a name that is not ASCII cannot be created or listed, as it can on Windows.
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${TARVEX_WINE})
+  # locale a name that is not ASCII cannot be created or listed, as it can on Windows. The
+  # project's wrapper keeps every start of Wine from failing now and then (see scripts/wine).
+  get_filename_component(TARVEX_WINE_RUN "${CMAKE_CURRENT_LIST_DIR}/../../scripts/wine" ABSOLUTE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${TARVEX_WINE_RUN})
 endif()
