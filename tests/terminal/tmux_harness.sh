@@ -21,8 +21,14 @@ session=""
 
 # A server of its own, with its socket in the work directory, which goes with it.
 tmx() { tmux -S "$work/socket" -f "$work/tmux.conf" "$@"; }
+# The sessions' shells end a moment after the server does, and one may still write its status
+# file into $work while it is being removed: the removal is tried again until it holds.
 cleanup() {
   tmx kill-server >/dev/null 2>&1 || true
+  for ((i = 0; i < 50; i++)); do
+    rm -rf "$work" 2>/dev/null && return 0
+    sleep 0.1
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
