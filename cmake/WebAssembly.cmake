@@ -2,7 +2,7 @@
 # that `node tarvex.js` runs it from anywhere (Node 18 and later cannot fetch a separate .wasm by
 # a file path in emscripten 3.1.6's loader). tarvex_web.js with tarvex_web.wasm is the program for
 # the page in web/: an ES module whose reads wait for the page (Asyncify) and whose data directory
-# is the page's storage (IDBFS).
+# the page fills from its own store (web/storage.js) before the program starts.
 target_link_options(tarvex PRIVATE -sSINGLE_FILE=1)
 
 tarvex_add_core(tarvex_page_core STATIC SOFTWARE)
@@ -17,5 +17,4 @@ target_link_options(tarvex_web PRIVATE
                     -sEXPORT_ES6=1
                     -sEXPORT_NAME=createTarvex
                     -sENVIRONMENT=web
-                    -lidbfs.js
-                    -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency)
+                    -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency)
