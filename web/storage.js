@@ -58,8 +58,9 @@ function openDatabase() {
 }
 
 const pathOf = (name) => `${kDataDirectory}/${name}`;
-// An error's message without its full stop, to go inside a sentence.
-const errorText = (error) => String(error?.message || error?.name || error).replace(/\.$/, '');
+// An error's message without its full stop, to go inside a sentence (Firefox ends some with a
+// blank after the stop: "The operation was aborted. ").
+const errorText = (error) => String(error?.message || error?.name || error).trim().replace(/\.$/, '');
 
 export class DataDirectory {
   #module = null;

@@ -98,15 +98,21 @@ eachEngine((engine) => {
   });
 
   test('a file the browser does not store is said so, and not listed', async () => {
-    await page.evaluate(() => {
-      globalThis.tarvexPut = IDBObjectStore.prototype.put;
-      IDBObjectStore.prototype.put = () => {
-        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
-      };
-    });
-    await page.setInputFiles(kChooser, [{ name: 'full.vrg', content: kSettings }]);
-    const says = 'full.vrg was not added: the browser did not store it (The quota has been exceeded).';
-    assert.equal(await status(page, says), says);
+    // The second message is Firefox's own, with a blank after its full stop.
+    for (const [message, name, reason] of [
+      ['The quota has been exceeded.', 'QuotaExceededError', 'The quota has been exceeded'],
+      ['The operation was aborted. ', 'AbortError', 'The operation was aborted'],
+    ]) {
+      await page.evaluate((message, name) => {
+        globalThis.tarvexPut ??= IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = () => {
+          throw new DOMException(message, name);
+        };
+      }, message, name);
+      await page.setInputFiles(kChooser, [{ name: 'full.vrg', content: kSettings }]);
+      const says = `full.vrg was not added: the browser did not store it (${reason}).`;
+      assert.equal(await status(page, says), says);
+    }
     await page.evaluate(() => {
       IDBObjectStore.prototype.put = globalThis.tarvexPut;
     });
