@@ -366,11 +366,25 @@ class PuppeteerPage extends Page {
   }
 
   async reloadPage() {
-    await this.#page.reload({ waitUntil: 'load' });
+    await this.#navigate(() => this.#page.reload({ waitUntil: 'load' }));
   }
 
   async gotoPage(url) {
-    await this.#page.goto(url, { waitUntil: 'load' });
+    await this.#navigate(() => this.#page.goto(url, { waitUntil: 'load' }));
+  }
+
+  // Firefox driven under load now and then leaves a navigation unfinished for 30 s and fails the
+  // next one (NS_ERROR_INTERCEPTION_FAILED), then works again: there a navigation is tried up to
+  // twice more, and each retry is said in the test's log. Other engines fail at once.
+  async #navigate(go) {
+    for (let attempt = 1; ; ++attempt) {
+      try {
+        return await go();
+      } catch (error) {
+        if (this.engine !== 'firefox' || attempt === 3) throw error;
+        console.log(`# ${this.engine}: a navigation did not finish (${String(error?.message ?? error).split('\n')[0]}); trying again`);
+      }
+    }
   }
 
   async setViewport(viewport) {
