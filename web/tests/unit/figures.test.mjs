@@ -3,8 +3,8 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { drawFigure, formatOhms, formatSeconds, kBandPaints } from '../figures.js';
-import { bandsOf, kNames, kResistorCases, resistorFigure } from './figure_cases.mjs';
+import { drawFigure, formatOhms, formatSeconds, kBandPaints } from '../../figures.js';
+import { bandsOf, kNames, kResistorCases, resistorFigure } from '../figure_cases.mjs';
 
 test('a decoded code is drawn with its bands in their colours and named in its text alternative', () => {
   for (const c of kResistorCases) {

@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { InputReader, LineEditor, completeWord, kInterrupted, textEdits } from '../line_editor.js';
+import { InputReader, LineEditor, completeWord, kInterrupted, textEdits } from '../../line_editor.js';
 
 const kWords = ['adc', 'amphours', 'astable', 'creact', 'exit', 'fuse', 'help', 'led', 'lreact', 'mono',
   'ohmslaw', 'pcap', 'presistor', 'rcode', 'scap', 'sresistor', 'vd', 'vreg'];
