@@ -115,7 +115,11 @@ export class Program {
         session.started = true;
         if (!this.#prompted) {
           this.#prompted = true;
-          this.#onFirstPrompt();
+          try {
+            this.#onFirstPrompt();
+          } catch (error) {
+            console.warn('Tarvex:', error);  // the page's business, not the session's
+          }
         }
         // A read that fails is answered as such: the program then ends with its own message.
         return Promise.resolve()
