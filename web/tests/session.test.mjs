@@ -170,7 +170,8 @@ forEachEngine('a session that fails says so, and Enter starts a new one that wor
       await page.type('fuse\n12\n2\n');
       const fuse = 'fuse\nEnter Voltage:12\nEnter Amps:2\nFuse Rating: 3.0A\nTarvex>';
       assert.equal((await page.waitForScreen(before + fuse)).slice(before.length), fuse, how);
-      assert.deepEqual(await page.errors(), [], how);
+      // Firefox reports the abort's own error although the page handles it; nothing else may fail.
+      assert.deepEqual((await page.errors()).filter((error) => !/RuntimeError: Aborted\(\)/.test(error)), [], how);
     }
   } finally {
     await browser.close();
