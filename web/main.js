@@ -2,7 +2,7 @@
 // store and panel, the picture beside the terminal and the offline worker.
 
 // program.js first: it starts compiling the program as soon as it is loaded, while the rest loads.
-const [{ Program }, { TarvexTerminal }, { kMaxSettingsFileSize }, { SettingsStore }, { FilesPanel },
+const [{ Program }, { TarvexTerminal }, { kMaxSettingsFileSize }, { SettingsStore, errorText }, { FilesPanel },
   { registerServiceWorker }, { drawFigure }] = await Promise.all([
   import('./program.js'),
   import('./terminal.js'),
@@ -37,7 +37,7 @@ const program = new Program({
     performance.mark('tarvex-interactive');
     registerServiceWorker(document.getElementById('update'));
   },
-  onFilesFailed: (error) => panel.say(`The settings files could not be given to the program: ${error?.message ?? error}.`),
+  onFilesFailed: (error) => panel.say(`The settings files could not be given to the program: ${errorText(error)}.`),
 });
 const store = new SettingsStore({
   indexedDB: globalThis.indexedDB,
