@@ -2,7 +2,7 @@
 # that `node tarvex.js` runs it from anywhere (Node 18 and later cannot fetch a separate .wasm by
 # a file path in emscripten 3.1.6's loader). tarvex_web.js with tarvex_web.wasm is the program for
 # the page in web/: an ES module whose reads wait for the page (Asyncify) and whose data directory
-# the page fills from its own store (web/storage.js) before the program starts.
+# the page fills from its own store (web/program.js, from web/store.js) before the program starts.
 target_link_options(tarvex PRIVATE -sSINGLE_FILE=1)
 
 tarvex_add_core(tarvex_page_core STATIC SOFTWARE)

@@ -1,25 +1,19 @@
-// The page: runs the WebAssembly program in the terminal, one session after another, with the
-// data directory from the browser's storage.
+// The page: wires the terminal, the program (one session after another), the settings files'
+// store and panel, the picture beside the terminal and the offline worker.
 
-// The program is compiled once, first of all, while the rest of the page loads; each session is a
-// fresh instance of it.
-const wasmUrl = new URL('tarvex_web.wasm', import.meta.url);
-const compiled = WebAssembly.compileStreaming(fetch(wasmUrl)).catch(() =>
-  // A host that does not serve .wasm as application/wasm: compile from the bytes.
-  fetch(wasmUrl).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)),
-);
-
-const [{ default: createTarvex }, { TarvexTerminal }, { DataDirectory }, { registerServiceWorker }, { drawFigure }] =
-  await Promise.all([
-    import('./tarvex_web.js'),
-    import('./terminal.js'),
-    import('./storage.js'),
-    import('./offline.js'),
-    import('./figures.js'),
-  ]);
+// program.js first: it starts compiling the program as soon as it is loaded, while the rest loads.
+const [{ Program }, { TarvexTerminal }, { kMaxSettingsFileSize }, { SettingsStore, errorText }, { FilesPanel },
+  { registerServiceWorker }, { drawFigure }] = await Promise.all([
+  import('./program.js'),
+  import('./terminal.js'),
+  import('./limits.js'),
+  import('./store.js'),
+  import('./storage.js'),
+  import('./offline.js'),
+  import('./figures.js'),
+]);
 
 const terminal = new TarvexTerminal(document.getElementById('terminal'));
-const dataDirectory = new DataDirectory(document.getElementById('files'));
 // For the browser's console and the page's tests.
 globalThis.tarvex = { terminal: terminal.xterm };
 
@@ -33,43 +27,28 @@ function showFigure(figure) {
   picture.querySelector('figcaption').textContent = drawn?.caption ?? '';
 }
 
-function fail(error) {
-  terminal.write(`\nTarvex could not start: ${error?.message ?? error}\n`);
-}
-
-function runSession() {
-  const decoder = new TextDecoder();
-  const module = {
-    tarvexWrite: (bytes) => terminal.write(decoder.decode(bytes, { stream: true })),
-    tarvexReadLine: (prompt, atCommandPrompt) => {
-      // The first prompt: the page is ready for keys (bench/web_load.mjs reads the mark). Only now
-      // the service worker starts, so that its download of the site does not slow the start.
-      if (performance.getEntriesByName('tarvex-interactive').length === 0) {
-        performance.mark('tarvex-interactive');
-        registerServiceWorker(document.getElementById('update'));
-      }
-      return terminal.readLine(prompt, atCommandPrompt);
-    },
-    tarvexSetWords: (words) => terminal.setWords(words),
-    tarvexFigure: showFigure,
-    // The program's main tells its status as it returns (it does not exit, which would throw).
-    tarvexExited: (status) => {
-      terminal.write(decoder.decode());
-      terminal.sessionEnded(status).then(runSession);
-    },
-    print: (line) => terminal.write(`${line}\n`),
-    printErr: (line) => terminal.write(`${line}\n`),
-    // The data directory is read from the browser's storage while the program loads, and written
-    // into the program's files only once its memory exists (preRun; not preInit, which is before).
-    preRun: [() => dataDirectory.mount(module)],
-    instantiateWasm: (imports, receiveInstance) => {
-      compiled
-        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
-        .catch(fail);
-      return {};
-    },
-  };
-  createTarvex(module).catch(fail);
-}
-
-runSession();
+const panel = new FilesPanel(document.getElementById('files'));
+const program = new Program({
+  terminal,
+  showFigure,
+  // The first prompt: the page is ready for keys (bench/web_load.mjs reads the mark). Only now the
+  // service worker starts, so that its download of the site does not slow the start.
+  onFirstPrompt: () => {
+    performance.mark('tarvex-interactive');
+    registerServiceWorker(document.getElementById('update'));
+  },
+  onFilesFailed: (error) => panel.say(`The settings files could not be given to the program: ${errorText(error)}.`),
+});
+const store = new SettingsStore({
+  indexedDB: globalThis.indexedDB,
+  channel: 'BroadcastChannel' in globalThis ? new BroadcastChannel('tarvex.dir') : undefined,
+  maxFileSize: kMaxSettingsFileSize,
+  onFiles: (files) => {
+    panel.show(files);
+    program.setFiles(files);
+  },
+  say: (text) => panel.say(text),
+});
+panel.use(store);
+// The store reads the files while the program loads; the program starts with them.
+program.start(store.ready);

@@ -30,8 +30,7 @@ function copyOfSite() {
 function publishNewVersion(site) {
   const index = readFileSync(join(site, 'index.html'), 'utf8');
   writeFileSync(join(site, 'index.html'), index.replace('<body>', '<body data-version="new">'));
-  execFileSync(process.execPath, [join(kCheckout, 'web/tools/stamp.mjs'), site,
-    join(kCheckout, 'src/regulator/settings_file.h'), join(kCheckout, 'web/sw.js')]);
+  execFileSync(process.execPath, [join(kCheckout, 'web/tools/stamp.mjs'), site, kCheckout]);
 }
 
 function filesIn(folder) {

@@ -71,3 +71,109 @@ forEachEngine('a session of every command shows the native program\'s output wit
     await browser.close();
   }
 });
+
+// Ways a session fails, each forced in the page: the failure is said, and Enter starts a new
+// session that works.
+const kFailures = [
+  {
+    how: 'Emscripten aborts while the program runs',
+    // The next session's imports, each of which calls Emscripten's abort once armed; armed at the
+    // prompt, so that the program aborts as it takes the next line.
+    prepare: () => {
+      const instantiate = WebAssembly.instantiate;
+      WebAssembly.instantiate = (module, imports) => {
+        WebAssembly.instantiate = instantiate;
+        const abort = Object.values(imports).flatMap((space) => Object.values(space))
+          .find((value) => typeof value === 'function' && value.name === '_abort');
+        if (!abort) throw new Error('the program imports no _abort');
+        const wrapped = {};
+        for (const [space, functions] of Object.entries(imports)) {
+          wrapped[space] = {};
+          for (const [name, value] of Object.entries(functions)) {
+            wrapped[space][name] = typeof value !== 'function' ? value : (...args) => {
+              if (globalThis.tarvexAbortArmed) {
+                globalThis.tarvexAbortArmed = false;
+                abort();
+              }
+              return value(...args);
+            };
+          }
+        }
+        return instantiate.call(WebAssembly, module, wrapped);
+      };
+    },
+    restart: true,
+    arm: () => {
+      globalThis.tarvexAbortArmed = true;
+    },
+    lines: 'ohmslaw\n',
+    says: 'Tarvex failed: the program aborted.',
+  },
+  {
+    how: 'what the program calls throws',
+    prepare: () => {},
+    restart: false,
+    // The terminal fails as it shows the program's next text.
+    arm: () => {
+      const terminal = globalThis.tarvex.terminal;
+      const write = terminal.write;
+      terminal.write = function (text, ...rest) {
+        if (typeof text === 'string' && text.includes('Leave one answer blank')) {
+          terminal.write = write;
+          throw new Error('the terminal failed');
+        }
+        return write.call(this, text, ...rest);
+      };
+    },
+    lines: 'ohmslaw\n',
+    says: 'Tarvex failed: the terminal failed.',
+  },
+  {
+    how: 'the program cannot be instantiated',
+    prepare: () => {},
+    restart: false,
+    arm: () => {
+      const instantiate = WebAssembly.instantiate;
+      WebAssembly.instantiate = () => {
+        WebAssembly.instantiate = instantiate;
+        return Promise.reject(new Error('out of memory'));
+      };
+    },
+    lines: null,  // a new session
+    says: 'Tarvex could not start: out of memory.',
+  },
+];
+
+forEachEngine('a session that fails says so, and Enter starts a new one that works', async (engine) => {
+  const browser = await openBrowser({ engine });
+  try {
+    const page = await openPage(browser);
+    const newSession = async (prompt = true) => {
+      await page.type('exit\n');
+      await page.waitForLastLine(kEnded);
+      await page.press('Enter');
+      if (prompt) await page.waitForLastLine('Tarvex>');
+    };
+    for (const { how, prepare, restart, arm, lines, says } of kFailures) {
+      await page.evaluate(prepare);
+      if (restart) await newSession();
+      await page.evaluate(arm);
+      if (lines) await page.type(lines);
+      else await newSession(false);
+      const stopped = 'Tarvex stopped with status 1. Press Enter to start a new one.';
+      await page.waitForLastLine(stopped);
+      assert.deepEqual((await page.screen()).split('\n').slice(-2), [says, stopped], how);
+
+      await page.press('Enter');
+      await page.waitForLastLine('Tarvex>');
+      const before = await page.screen();
+      await page.type('fuse\n12\n2\n');
+      const fuse = 'fuse\nEnter Voltage:12\nEnter Amps:2\nFuse Rating: 3.0A\nTarvex>';
+      assert.equal((await page.waitForScreen(before + fuse)).slice(before.length), fuse, how);
+      // Firefox reports the abort's own error although the page handles it; nothing else may fail.
+      assert.deepEqual((await page.errors()).filter((error) => !/RuntimeError: Aborted\(\)/.test(error)), [], how);
+    }
+  } finally {
+    await browser.close();
+  }
+});

@@ -3,6 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
+import { unzipSync } from 'fflate';
 import { eachEngine, forEachEngine, openBrowser, openPage } from './browser.mjs';
 
 const kSettings = '; LM317 in a TO-220 case\nVref=1.25\ndvMin=3\ndvMax=40\n';
@@ -83,6 +84,31 @@ eachEngine((engine) => {
     assert.equal(await run(page, 'vreg\nf\n0\n12\n240\n\n720\n', picked), picked);
   });
 
+  test('every settings file downloads at once, in one zip of a folder tarvex.dir', async () => {
+    await page.evaluate(() => {
+      globalThis.tarvexLinks = [];
+      HTMLAnchorElement.prototype.click = function () {
+        globalThis.tarvexLinks.push({ name: this.download, href: this.href });
+      };
+    });
+    await page.click('#files .download-all');
+    await page.waitFor(() => globalThis.tarvexLinks.length === 1);
+    // Read a while after the click, as Safari may read it: the download's address still holds it.
+    await new Promise((done) => setTimeout(done, 1000));
+    const { name, base64 } = await page.evaluate(async () => {
+      const [{ name, href }] = globalThis.tarvexLinks;
+      const bytes = new Uint8Array(await (await fetch(href)).arrayBuffer());
+      return { name, base64: btoa(Array.from(bytes, (byte) => String.fromCharCode(byte)).join('')) };
+    });
+    assert.equal(name, 'tarvex.dir.zip');
+    const entries = Object.entries(unzipSync(Buffer.from(base64, 'base64')))
+      .map(([path, bytes]) => [path, Buffer.from(bytes).toString()]);
+    assert.deepEqual(entries, [
+      ['tarvex.dir/bench.vrg', kSettings.replace('Vref=1.25', 'Vref=1.2')],
+      ['tarvex.dir/lm317.vrg', kSettings],
+    ]);
+  });
+
   test('files that the program would not take are refused, with the reason', async () => {
     const cases = [
       { name: 'big.vrg', size: kMiB + 1, says: 'big.vrg was not added: it is 1,048,577 bytes, and a settings file may be at most 1 MiB (1,048,576 bytes).' },
@@ -132,6 +158,43 @@ eachEngine((engine) => {
     assert.equal(await page.text('#files li'), 'No settings files yet.');
     assert.equal(await run(page, 'vreg\nf\n', notFound), notFound);
   });
+});
+
+forEachEngine('after the first file is kept, the browser is asked to keep the files, and its answer is said', { skip: {
+  firefox: 'Firefox asks the user, in a prompt that the headless browser leaves unanswered',
+  webkit: 'WebKitGTK under its driver grants no permission to keep a site\'s storage' } }, async (engine) => {
+  const cases = [
+    { granted: true, says: 'The browser keeps these files until you delete them.' },
+    { granted: false, says: 'The browser may delete these files when it runs short of space; download them to keep a copy.' },
+  ];
+  for (const { granted, says } of cases) {
+    const browser = await openBrowser({ engine });
+    try {
+      if (granted) {
+        await browser.driver.browser.defaultBrowserContext().overridePermissions(browser.url, ['persistent-storage']);
+      }
+      const page = await openPage(browser);
+      // Asked once, after the first file is kept, whatever the browser answers.
+      await page.evaluate(() => {
+        const persist = navigator.storage.persist.bind(navigator.storage);
+        globalThis.tarvexPersistAsked = 0;
+        navigator.storage.persist = () => {
+          ++globalThis.tarvexPersistAsked;
+          return persist();
+        };
+      });
+      for (const name of ['lm317.vrg', 'bench.vrg']) {
+        await page.setInputFiles(kChooser, [{ name, content: kSettings }]);
+        assert.equal(await status(page, `${name} was added.`), `${name} was added.`);
+      }
+      await page.waitFor((says) => document.querySelector('#files .keeping').textContent === says, says, 5000).catch(() => {});
+      assert.equal(await page.text('#files .keeping'), says, `granted: ${granted}`);
+      assert.equal(await page.isVisible('#files .keeping'), true, `granted: ${granted}`);
+      assert.equal(await page.evaluate(() => globalThis.tarvexPersistAsked), 1, `granted: ${granted}`);
+    } finally {
+      await browser.close();
+    }
+  }
 });
 
 // The settings file of the reload test: the regulator's values after many comment lines, so

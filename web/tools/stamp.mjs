@@ -1,18 +1,24 @@
 // Writes the data that the built site needs into it, generated rather than edited into code:
-// limits.js, the program's limit on a settings file's size (from the program's own header), and
-// sw.js, the service worker, with the site's version and its files (each with its SHA-256 sum)
-// put before the worker's code. Prints the version.
-//   usage: node stamp.mjs SITE_FOLDER SETTINGS_HEADER WORKER_SOURCE
+// limits.js, the program's limit on a settings file's size and the name of its data directory
+// (from the program's own headers); the page's preloads of the first visit's modules (from
+// web/site_files.mjs); and sw.js, the service worker, with the site's version and its files (each
+// with its SHA-256 sum) put before the worker's code. Prints the version. Run again on a site it
+// has stamped, it stamps it afresh.
+//   usage: node stamp.mjs SITE_FOLDER CHECKOUT
 
 import { createHash } from 'node:crypto';
-import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
+import { kFirstVisitModules } from '../site_files.mjs';
 
-const [site, header, worker] = process.argv.slice(2);
-if (!worker) {
-  console.error('usage: node stamp.mjs SITE_FOLDER SETTINGS_HEADER WORKER_SOURCE');
+const [site, checkout] = process.argv.slice(2);
+if (!checkout || process.argv.length > 4) {
+  console.error('usage: node stamp.mjs SITE_FOLDER CHECKOUT');
   process.exit(2);
 }
+const header = join(checkout, 'src/regulator/settings_file.h');
+const consoleHeader = join(checkout, 'src/console/console.h');
+const worker = join(checkout, 'web/sw.js');
 
 function fail(message) {
   console.error(`stamp.mjs: ${message}`);
@@ -23,11 +29,28 @@ function fail(message) {
 const limit = readFileSync(header, 'utf8').match(/\bkMaxSettingsFileSize\s*=\s*(\d+)(?:\s*<<\s*(\d+))?\s*;/);
 if (!limit) fail(`${header} has no line "kMaxSettingsFileSize = <number>;" to take the limit from`);
 const maxSize = Number(limit[1]) * 2 ** Number(limit[2] ?? 0);
+// `std::filesystem::path data_directory = "tarvex.dir"`: the console's default.
+const directory = readFileSync(consoleHeader, 'utf8').match(/\bdata_directory\s*=\s*"([^"/\\]+)"/);
+if (!directory) fail(`${consoleHeader} has no default 'data_directory = "<name>"' to take the data directory's name from`);
 writeFileSync(
   join(site, 'limits.js'),
-  `// Generated from ${relative(process.cwd(), header)}: the largest settings file the program reads.\n` +
-    `export const kMaxSettingsFileSize = ${maxSize};\n`,
+  `// Generated from ${relative(checkout, header)} and ${relative(checkout, consoleHeader)}: the largest\n` +
+    `// settings file the program reads, and the name of the directory it reads them from.\n` +
+    `export const kMaxSettingsFileSize = ${maxSize};\n` +
+    `export const kDataDirectory = ${JSON.stringify(directory[1])};\n`,
 );
+
+// The preloads, in place of those written before, after the line that says where they come from.
+const pagePath = join(site, 'index.html');
+const kPreloadsFrom = '<!-- The first visit\'s modules, preloaded (web/site_files.mjs). -->';
+const page = readFileSync(pagePath, 'utf8').split('\n').filter((line) => !/^<link rel="modulepreload"/.test(line));
+const at = page.indexOf(kPreloadsFrom);
+if (at < 0) fail(`${pagePath} has no line ${kPreloadsFrom} to put the preloads after`);
+for (const module of kFirstVisitModules) {
+  if (!existsSync(join(site, module))) fail(`${site} has no ${module}, which web/site_files.mjs preloads`);
+}
+page.splice(at + 1, 0, ...kFirstVisitModules.map((module) => `<link rel="modulepreload" href="${module}">`));
+writeFileSync(pagePath, page.join('\n'));
 
 function filesIn(folder) {
   return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {

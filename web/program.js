@@ -1,0 +1,194 @@
+// The page's side of the program: creates the WebAssembly module, one instance per session, and
+// owns everything the program calls on it, the data directory's place in its files, its start,
+// its exit and its failures. No other module of the page touches the module.
+//
+// A session ends when the program's main returns, or when it fails: Emscripten aborts (onAbort),
+// the module cannot be instantiated, something the program calls throws, or a trap leaves it. A
+// failure is said in the terminal; either way the terminal then offers a new session.
+
+import createTarvex from './tarvex_web.js';
+import { kDataDirectory } from './limits.js';
+
+const kHome = '/tarvex';  // the program's current directory, which holds the data directory
+const kDataPath = `${kHome}/${kDataDirectory}`;
+
+// The program is compiled once, first of all, while the rest of the page loads; each session is a
+// fresh instance of it.
+const wasmUrl = new URL('tarvex_web.wasm', import.meta.url);
+const compiled = WebAssembly.compileStreaming(fetch(wasmUrl)).catch(() =>
+  // A host that does not serve .wasm as application/wasm: compile from the bytes.
+  fetch(wasmUrl).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)),
+);
+compiled.catch(() => {});  // said by the session that needs it
+
+const detailOf = (error) => String(error?.message ?? error ?? '').trim().replace(/\.$/, '');
+
+// What the terminal says of a session that failed.
+function failureText(error, started) {
+  const detail = detailOf(error);
+  if (!started) return `Tarvex could not start${detail ? `: ${detail}` : ''}.`;
+  return `Tarvex failed${detail ? `: ${detail}` : ''}.`;
+}
+
+export class Program {
+  #terminal;
+  #showFigure;
+  #onFirstPrompt;
+  #onFilesFailed;
+  #files = [];  // { name, bytes }: the data directory's files
+  #filesReady = Promise.resolve();
+  #session = null;  // the session under way: { module, written, end(status, error) }
+  #prompted = false;
+  #failures = new WeakSet();  // errors that ended a session, handled there
+
+  //   terminal      write(text), readLine(prompt, kind), setWords(words), sessionEnded(status)
+  //   showFigure    shows what the program reported (a figure or null)
+  //   onFirstPrompt called once, when the program first waits for a line
+  //   onFilesFailed(error)  the files could not be written into a new session's directory
+  constructor({ terminal, showFigure, onFirstPrompt = () => {}, onFilesFailed = () => {} }) {
+    this.#terminal = terminal;
+    this.#showFigure = showFigure;
+    this.#onFirstPrompt = onFirstPrompt;
+    this.#onFilesFailed = onFilesFailed;
+    // A trap reaches the page from the program's resumed code: it ends the session under way.
+    // Emscripten's own throw after an abort (onAbort has ended that session) is handled too.
+    const caught = (event, error) => {
+      if (this.#failures.has(error)) {
+        event.preventDefault();
+      } else if (error instanceof WebAssembly.RuntimeError) {
+        event.preventDefault();
+        if (!/^Aborted\(/.test(error.message)) this.#session?.end(1, error);
+      }
+    };
+    addEventListener('unhandledrejection', (event) => caught(event, event.reason));
+    addEventListener('error', (event) => caught(event, event.error));
+  }
+
+  // The data directory's files ({ name, bytes }, in the order the program lists them): written
+  // into the program's directory now and into each new session's. Throws when they cannot be.
+  setFiles(files) {
+    this.#files = files;
+    const session = this.#session;
+    if (session?.module?.FS && session.placed) this.#write(session);
+  }
+
+  // Runs sessions one after the other, each when the user asks for it after the one before; the
+  // first starts once `filesReady` has settled.
+  start(filesReady) {
+    this.#filesReady = Promise.resolve(filesReady).catch(() => {});
+    this.#run();
+  }
+
+  #run() {
+    const decoder = new TextDecoder();
+    const terminal = this.#terminal;
+    const session = { module: null, placed: false, written: null, started: false, over: false, end: null };
+    session.end = (status, error) => {
+      if (session.over) return;
+      session.over = true;
+      if (this.#session === session) this.#session = null;
+      let text = decoder.decode();
+      if (error !== undefined) {
+        if (error !== null && typeof error === 'object') this.#failures.add(error);
+        console.warn('Tarvex:', error);
+        text += `\n${failureText(error, session.started)}\n`;
+      }
+      terminal.write(text);
+      terminal.sessionEnded(status).then(() => this.#run());
+    };
+    this.#session = session;
+    // A call from a session that is over does nothing; one that throws ends the session.
+    const guard = (call, otherwise) => (...args) => {
+      if (session.over) return otherwise;
+      try {
+        return call(...args);
+      } catch (error) {
+        session.end(1, error);
+        return otherwise;
+      }
+    };
+    // An instance whose session is over waits for a line for ever, and is forgotten.
+    const never = new Promise(() => {});
+    const module = {
+      tarvexWrite: guard((bytes) => terminal.write(decoder.decode(bytes, { stream: true }))),
+      tarvexReadLine: guard((prompt, kind) => {
+        session.started = true;
+        if (!this.#prompted) {
+          this.#prompted = true;
+          try {
+            this.#onFirstPrompt();
+          } catch (error) {
+            console.warn('Tarvex:', error);  // the page's business, not the session's
+          }
+        }
+        // A read that fails is answered as such: the program then ends with its own message.
+        return Promise.resolve()
+          .then(() => terminal.readLine(prompt, kind))
+          .catch((error) => ({ failed: detailOf(error) }))
+          .then((answer) => (session.over ? never : answer));
+      }, never),
+      tarvexSetWords: guard((words) => terminal.setWords(words)),
+      tarvexFigure: guard((figure) => this.#showFigure(figure)),
+      // The program's main tells its status as it returns (it does not exit, which would throw).
+      tarvexExited: guard((status) => session.end(status)),
+      print: guard((line) => terminal.write(`${line}\n`)),
+      printErr: guard((line) => terminal.write(`${line}\n`)),
+      onAbort: (what) => session.end(1, what || 'the program aborted'),
+      // The data directory is written into the program's files once its memory exists (preRun;
+      // not preInit, which is before), and the program starts once it holds the files.
+      preRun: [() => this.#place(session)],
+      instantiateWasm: (imports, receiveInstance) => {
+        compiled
+          .then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => {
+            if (!session.over) receiveInstance(instance, wasm);
+          }))
+          .catch((error) => session.end(1, error));
+        return {};
+      },
+    };
+    session.module = module;
+    try {
+      createTarvex(module).catch((error) => session.end(1, error));
+    } catch (error) {
+      session.end(1, error);
+    }
+  }
+
+  // The program's current directory holds the data directory; the program waits for its files.
+  #place(session) {
+    const { module } = session;
+    const { FS } = module;
+    FS.mkdir(kHome);
+    FS.mkdir(kDataPath);
+    FS.chdir(kHome);
+    module.addRunDependency(kDataDirectory);
+    this.#filesReady.then(() => {
+      if (session.over) return;
+      session.placed = true;
+      try {
+        this.#write(session);
+      } catch (error) {
+        this.#onFilesFailed(error);  // the program starts without them
+      }
+      // The program's start runs from here, up to its first read.
+      try {
+        module.removeRunDependency(kDataDirectory);
+      } catch (error) {
+        session.end(1, error);
+      }
+    });
+  }
+
+  // Makes the session's directory hold this.#files, rewriting it only when they changed: files in
+  // the order given, as the program's listing gives them.
+  #write(session) {
+    if (session.written === this.#files) return;
+    const { FS } = session.module;
+    for (const name of FS.readdir(kDataPath)) {
+      if (name !== '.' && name !== '..') FS.unlink(`${kDataPath}/${name}`);
+    }
+    session.written = null;
+    for (const { name, bytes } of this.#files) FS.writeFile(`${kDataPath}/${name}`, bytes);
+    session.written = this.#files;
+  }
+}

@@ -1,0 +1,24 @@
+// The site's own files, listed once: scripts/web copies them from web/ (run this file to list
+// them), and web/tools/stamp.mjs writes the preloads of the first visit's modules into the page.
+// Every other file of the site is built or generated (the program, limits.js, the icons, the
+// manual, the vendor folder); the service worker keeps every file the built site holds.
+
+import { pathToFileURL } from 'node:url';
+
+// Copied from web/ as they are (index.html gets the version and the preloads).
+export const kPageFiles = [
+  'index.html', 'style.css', 'manifest.json',
+  'main.js', 'program.js', 'terminal.js', 'line_editor.js', 'store.js', 'storage.js', 'offline.js', 'figures.js',
+];
+
+// Every module that the page's first visit loads, preloaded by index.html so that none waits for
+// the one that imports it. Modules loaded only on request (vendor/fflate.mjs, for "Download all")
+// are not among them.
+export const kFirstVisitModules = [
+  'main.js', 'terminal.js', 'line_editor.js', 'program.js', 'limits.js', 'store.js', 'storage.js',
+  'offline.js', 'figures.js', 'vendor/xterm.mjs', 'vendor/addon-fit.mjs', 'tarvex_web.js',
+];
+
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
+  console.log(kPageFiles.join('\n'));
+}
