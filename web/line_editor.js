@@ -178,11 +178,11 @@ export class InputReader {
     }
   }
 
-  // A key pressed on the page's own key bar: the edit of that key, taken even in the middle of a
-  // composition, which it ends.
+  // A key pressed on the page's own key bar, by its name or the character it types: the edit of
+  // that key, taken even in the middle of a composition, which it ends.
   key(name) {
     this.#leaving = name === 'Escape';
-    const edit = kKeyEdits.get(name);
+    const edit = kKeyEdits.get(name) ?? ([...name].length === 1 ? { insert: name } : undefined);
     if (this.#composing) this.#abandoned = true;
     return { edits: edit ? [edit] : [], prevent: false, rewrite: true };
   }

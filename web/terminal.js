@@ -233,8 +233,13 @@ export class TarvexTerminal {
     const value = editing ? this.#editor.text : '';
     const caret = editing ? this.#editor.caret : 0;
     if (textarea.value !== value) textarea.value = value;
-    if (textarea.selectionStart !== caret || textarea.selectionEnd !== caret) textarea.setSelectionRange(caret, caret);
-    this.#reader.field(value, caret);
+    // The caret only where the field has the focus (some browsers give it the focus with the
+    // caret); a field that gets the focus is synced then.
+    const focused = document.activeElement === textarea;
+    if (focused && (textarea.selectionStart !== caret || textarea.selectionEnd !== caret)) {
+      textarea.setSelectionRange(caret, caret);
+    }
+    this.#reader.field(value, focused ? caret : textarea.selectionEnd);
   }
 
   // Ctrl-C copies when text is selected.
