@@ -240,3 +240,27 @@ forEachEngine('text inserted without keys is typed once, in every engine whose d
     await browser.close();
   }
 }, { skip: { webkit: 'WebKitWebDriver inserts no text without a key' } });
+
+// WebKitWebDriver gives the page no clipboard to read.
+forEachEngine('a paste lands in the text field, never stopped, and its lines run from the cursor on', async (engine) => {
+  const browser = await openBrowser({ engine });
+  try {
+    await browser.allowClipboard();
+    const page = await openPage(browser);
+    await page.evaluate(() => {
+      globalThis.pastes = [];
+      addEventListener('paste', (event) => setTimeout(() => globalThis.pastes.push(event.defaultPrevented)), true);
+    });
+    await page.type('ohmlaw');
+    for (let i = 0; i < 3; ++i) await page.press('ArrowLeft');
+    await page.evaluate(() => navigator.clipboard.writeText('s'));
+    await page.press('Control+V');
+    await page.press('End');
+    await page.evaluate(() => navigator.clipboard.writeText('\n12\n20m\nfus'));
+    await page.press('Control+V');
+    assert.equal(await page.waitForScreen(`${kBanner}${kOhmsLaw}fus`), `${kBanner}${kOhmsLaw}fus`);
+    assert.deepEqual(await page.evaluate(() => globalThis.pastes), [false, false]);
+  } finally {
+    await browser.close();
+  }
+}, { skip: { webkit: 'WebKitWebDriver cannot give the page the clipboard' } });

@@ -42,6 +42,8 @@ const composing = (text) => [...text].flatMap((_, i) => [
   ...change('insertCompositionText', text.slice(0, i + 1), { isComposing: true }),
 ]);
 const composed = (text) => [{ type: 'compositionstart' }, ...composing(text), { type: 'compositionend', data: text }];
+// A tap on a key of the page's key bar.
+const bar = (name) => ({ type: 'bar', key: name });
 
 // The text field as a browser changes it when no value is given.
 function changeField(field, { inputType, data }) {
@@ -83,7 +85,8 @@ function run(events, { editor = new LineEditor(), atCommandPrompt = true } = {})
     else if (given.type === 'input') field = { ...field, ...changeField(field, given) };
     if (given.inputType === 'insertCompositionText' && field.composition !== undefined) field.compositionEnd = field.caret;
     if (given.type === 'compositionend') field = { value: field.value, caret: field.caret };
-    const { edits, prevent, rewrite } = reader.read({ ...given, value: field.value, caret: field.caret });
+    const { edits, prevent, rewrite } = given.type === 'bar' ? reader.key(given.key)
+      : reader.read({ ...given, value: field.value, caret: field.caret });
     if (prevent) prevented.push(given.key ?? given.inputType ?? given.type);
     for (const edit of edits) {
       const outcome = editor.edit(edit);
@@ -261,6 +264,9 @@ describe('on-screen keyboards, input methods, dictation and paste', () => {
         ...change('insertCompositionText', 'ohmslaw'.slice(0, i + 1), { isComposing: true, value: 'ohmslaw'.slice(0, i + 1) }),
         { type: 'compositionend', data: 'ohmslaw'.slice(0, i + 1) }]),
       ...enter]],
+    ['the key bar\'s Tab in the middle of a composition completes the word; the composition\'s end adds nothing', [
+      { type: 'compositionstart' }, ...composing('ohm'), bar('Tab'),
+      { type: 'compositionend', data: 'ohm', value: 'ohmslaw' }, k229(), ...change('insertLineBreak')]],
   ];
   for (const [name, events] of kDeliveries) {
     test(name, () => {
@@ -289,6 +295,21 @@ describe('on-screen keyboards, input methods, dictation and paste', () => {
     for (const [events, line] of cases) {
       const result = run(events, { editor });
       assert.deepEqual([result.line, result.field], [line, line]);
+    }
+  });
+
+  test('the key bar\'s keys are the keys\' edits, and its letters type, in a composition too', () => {
+    const editor = new LineEditor();
+    const kCases = [
+      [[...onScreen('20'), bar('m'), bar('Enter')], ['20m'], '|'],
+      [[{ type: 'compositionstart' }, ...composing('4.7'), bar('u'), bar('-'), { type: 'compositionend', value: '4.7u-' }], [], '4.7u-|'],
+      [[...onScreen('oh'), bar('ArrowLeft'), bar('Control+C')], [kInterrupted], '|'],
+      [[bar('ArrowUp'), bar('ArrowDown'), bar('ArrowUp')], [], '20m|'],
+      [[bar('ArrowUp'), bar('ArrowLeft'), bar('Escape'), bar('Tab'), ...onScreen('x')], [], '20x|m'],
+    ];
+    for (const [events, done, line] of kCases) {
+      const result = run(events, { editor, atCommandPrompt: false });
+      assert.deepEqual([result.done, result.line, result.field], [done, line, line]);
     }
   });
 
