@@ -232,6 +232,8 @@ export class TarvexTerminal {
     const editing = this.#read !== null && this.#pending.length === 0;
     const value = editing ? this.#editor.text : '';
     const caret = editing ? this.#editor.caret : 0;
+    // The reader first: a caret's move that the browser reports is then no move.
+    this.#reader.field(value, caret);
     if (textarea.value !== value) textarea.value = value;
     // The caret only where the field has the focus (some browsers give it the focus with the
     // caret); a field that gets the focus is synced then.
@@ -239,7 +241,6 @@ export class TarvexTerminal {
     if (focused && (textarea.selectionStart !== caret || textarea.selectionEnd !== caret)) {
       textarea.setSelectionRange(caret, caret);
     }
-    this.#reader.field(value, focused ? caret : textarea.selectionEnd);
   }
 
   // Ctrl-C copies when text is selected.
