@@ -50,7 +50,7 @@ describe('on a phone [chromium]', { skip: !engines.includes('chromium') && 'not 
 
   test('the key bar: the keys a phone lacks, each at least 44 × 44 px, named, and the text above says so', async () => {
     const keys = await page.evaluate(kShownKeys);
-    assert.deepEqual(keys.map(({ name }) => name), ['Tab', 'Up', 'Down', 'Left', 'Right', 'Escape', 'Ctrl-C']);
+    assert.deepEqual(keys.map(({ name }) => name), ['Tab', 'Up', 'Down', 'Left', 'Right', 'Esc', 'Ctrl-C']);
     for (const { name, width, height } of keys) assert.ok(width >= 44 && height >= 44, `${name}: ${width} × ${height}`);
     // Below the terminal's screen, inside its panel.
     const places = await page.evaluate(() => {
@@ -73,7 +73,7 @@ describe('on a phone [chromium]', { skip: !engines.includes('chromium') && 'not 
     await deliver(cdp, kEnter);
     await page.waitForLastLine('Enter Voltage:');
     // A quantity: a keyboard of digits, and the bar gives the prefixes, the minus sign and Enter.
-    assert.deepEqual(await keyNames(), ['Tab', 'Up', 'Down', 'Left', 'Right', 'Escape', 'Ctrl-C', 'Enter',
+    assert.deepEqual(await keyNames(), ['Tab', 'Up', 'Down', 'Left', 'Right', 'Esc', 'Ctrl-C', 'Enter',
       'p', 'n', 'µ, typed u', 'm', 'k', 'M', 'G', 'minus']);
     assert.equal((await page.evaluate(kField)).inputMode, 'decimal');
     await typeOnScreen(cdp, '12');
@@ -84,7 +84,7 @@ describe('on a phone [chromium]', { skip: !engines.includes('chromium') && 'not 
     assert.deepEqual(await page.evaluate(kField), { field: '20m|', focused: true, inputMode: 'decimal' });
     await deliver(cdp, kEnter);
     await page.waitForLastLine('Tarvex>');
-    assert.deepEqual(await keyNames(), ['Tab', 'Up', 'Down', 'Left', 'Right', 'Escape', 'Ctrl-C']);
+    assert.deepEqual(await keyNames(), ['Tab', 'Up', 'Down', 'Left', 'Right', 'Esc', 'Ctrl-C']);
     assert.equal((await page.evaluate(kField)).inputMode, 'text');
 
     // Up three times, Down, Up: the first line again; then Ctrl-C leaves its dialogue.
