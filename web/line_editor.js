@@ -124,10 +124,11 @@ export function fieldEdits(line, cursor, value, caret) {
 // The text field is the truth: every change of it, however it came (a key, an on-screen
 // keyboard's suggestion or autocorrection, dictation, a composition, a paste), is read from the
 // field itself, by comparing it with what it held before, so that it is taken once and only once
-// whether the browser could cancel it or not. Only keys that the field cannot express (Enter, Tab,
-// Up, Down, the cursor and Control keys, Escape) are taken as keys. The page keeps the field equal
-// to the line, except in a composition, which it leaves alone; `field(value, caret)` tells the
-// reader what the page wrote.
+// whether the browser could cancel it or not. Only a keyboard's keys with a name of their own
+// (Enter, Tab, the arrows, Home, End, Backspace, Delete, the Control keys, Escape) are taken as
+// keys, at their keydown, which the keyboards that send it let the page cancel. The page keeps the
+// field equal to the line, except in a composition, which it leaves alone; `field(value, caret)`
+// tells the reader what the page wrote.
 export class InputReader {
   #field = { value: '', caret: 0 };  // the text field as last read or written
   #composing = false;
