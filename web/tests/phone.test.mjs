@@ -72,7 +72,8 @@ describe('on a phone [chromium]', { skip: !engines.includes('chromium') && 'not 
     assert.deepEqual(await page.evaluate(kField), { field: 'ohmslaw|', focused: true, inputMode: 'text' });
     await deliver(cdp, kEnter);
     await page.waitForLastLine('Enter Voltage:');
-    // A quantity: a keyboard of digits, and the bar gives the prefixes, the minus sign and Enter.
+    // A quantity (the program says so as it reads it): a keyboard of digits, and the bar gives the
+    // prefixes, the minus sign and Enter.
     assert.deepEqual(await keyNames(), ['Tab', 'Up', 'Down', 'Left', 'Right', 'Esc', 'Ctrl-C', 'Enter',
       'p', 'n', 'µ, typed u', 'm', 'k', 'M', 'G', 'minus']);
     assert.equal((await page.evaluate(kField)).inputMode, 'decimal');
