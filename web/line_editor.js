@@ -1,9 +1,19 @@
-// The line editor, free of the screen and of the browser: what each key, insertion or
-// composition means (`InputReader`), and what each of those edits does to the line (`LineEditor`).
-// Every way of typing (a keyboard, an on-screen keyboard, an input method, dictation, a paste) goes
-// through these two tables, so that text is taken once and only once.
+// The line editor, free of the screen and of the browser: what each key and each change of the
+// terminal's text field means (`InputReader`), and what each of those edits does to the line
+// (`LineEditor`). Every way of typing (a keyboard, an on-screen keyboard, an input method,
+// dictation, a paste, the page's key bar) goes through these two, so that text is taken once and
+// only once.
 
 export const kInterrupted = Object.freeze({ interrupted: true });
+
+// What the program reads: a command line, or an answer of one of these kinds ('answer' for any
+// other). A program that says only whether it reads a command line says true or false.
+export const kReadKinds = ['command', 'quantity', 'integer', 'color-code', 'choice', 'file-number', 'answer'];
+
+export function readKind(kind) {
+  if (kind === true) return 'command';
+  return kReadKinds.includes(kind) ? kind : 'answer';
+}
 
 // Keys as the browser names them (`KeyboardEvent.key`, with `Control+` for Ctrl or ⌘ held), and the
 // edit each one makes.
@@ -34,21 +44,19 @@ const kKeyEdits = new Map([
   ['Tab', 'complete'],
 ]);
 
-// Insertions and deletions that come without a key of their own (`InputEvent.inputType`), as an
-// on-screen keyboard, dictation or the browser's menus make them.
-const kInputEdits = new Map([
-  ['insertLineBreak', 'accept'],
-  ['insertParagraph', 'accept'],
-  ['deleteContentBackward', 'delete-backward'],
-  ['deleteContentForward', 'delete-forward'],
-  ['deleteWordBackward', 'kill-word'],
-  ['deleteSoftLineBackward', 'kill-to-start'],
-  ['deleteHardLineBackward', 'kill-to-start'],
-  ['deleteSoftLineForward', 'kill-to-end'],
-  ['deleteHardLineForward', 'kill-to-end'],
+// What a key taken at its keydown would do to the text field if the browser did it anyway, as a
+// keyboard that ignores preventDefault makes it: such a change, before the key is released, is the
+// key's own and is not taken a second time.
+const kKeyChanges = new Map([
+  ['Enter', ['insertLineBreak', 'insertParagraph']],
+  ['Backspace', ['deleteContentBackward']],
+  ['Delete', ['deleteContentForward']],
+  ['Tab', ['insertText']],
 ]);
-const kInsertions = new Set(['insertText', 'insertFromPaste', 'insertFromDrop', 'insertFromYank']);
+// Changes that belong to a composition.
+const kCompositionChanges = new Set(['insertCompositionText', 'deleteCompositionText', 'insertFromComposition']);
 const kModifiers = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'Fn', 'NumLock']);
+const kNothing = Object.freeze({ edits: [], prevent: false, rewrite: false });
 
 // The name of a key with the modifiers that change its meaning here; Shift only with Tab.
 export function keyName({ key, ctrlKey = false, metaKey = false, altKey = false, shiftKey = false }) {
@@ -73,68 +81,152 @@ export function textEdits(text) {
   return edits;
 }
 
-// What each browser event means: `read(event)` takes a plain copy of a keydown, beforeinput,
-// input, compositionstart, compositionend or paste event and says which edits it makes and
-// whether the browser's own handling of it is to be stopped (`prevent`). Text is taken from
-// insertions only, never from the key that led to one (an on-screen keyboard's key says 229 and
-// nothing more), and a composition's text once, when it ends.
+// The edits that turn the text field's `line` with its caret at `cursor` into `value` with its
+// caret at `caret` (both offsets in UTF-16 units, as the field counts them): the cursor moves to
+// the change, the characters it replaces go, its text goes in (each line end handing the line
+// over), and the cursor goes where the caret is. Cursor moves are relative ({move: characters}),
+// so that the edits also apply to a line that only later takes them. Where a run of equal
+// characters makes the change's place ambiguous, it is put to end at the caret, where typing is.
+export function fieldEdits(line, cursor, value, caret) {
+  const before = [...line];
+  const after = [...value];
+  const cursorAt = [...line.slice(0, cursor)].length;
+  const caretAt = [...value.slice(0, caret)].length;
+  let suffix = 0;
+  const maxSuffix = Math.min(before.length, Math.max(0, after.length - caretAt));
+  while (suffix < maxSuffix && before.at(-1 - suffix) === after.at(-1 - suffix)) ++suffix;
+  let prefix = 0;
+  const maxPrefix = Math.min(before.length, after.length) - suffix;
+  while (prefix < maxPrefix && before[prefix] === after[prefix]) ++prefix;
+  const removed = before.length - suffix - prefix;
+  const inserted = after.slice(prefix, after.length - suffix);
+  const edits = [];
+  if (removed > 0 || inserted.length > 0) {
+    if (prefix !== cursorAt) edits.push({ move: prefix - cursorAt });
+    for (let i = 0; i < removed; ++i) edits.push('delete-forward');
+    edits.push(...textEdits(inserted.join('')));
+  }
+  // Where the cursor is now, counted as the field counts (a handed-over line's rest of the field
+  // is not on the new line: the cursor cannot go there).
+  const at = edits.length > 0 ? prefix + inserted.length : cursorAt;
+  const lastBreak = Math.max(inserted.lastIndexOf('\n'), inserted.lastIndexOf('\r'));
+  if (lastBreak >= 0 && caretAt <= prefix + lastBreak) return edits;
+  if (caretAt !== at) edits.push({ move: caretAt - at });
+  return edits;
+}
+
+// What each browser event means. `read(event)` takes a plain copy of a keydown, keyup,
+// beforeinput, input, compositionstart, compositionend, select (the caret moved) or paste event,
+// with the text field's value and caret as they are when it comes, and says which edits it makes,
+// whether the browser's own handling of it is to be stopped (`prevent`), and whether the page is
+// to write the line into the field even in the middle of a composition (`rewrite`).
+//
+// The text field is the truth: every change of it, however it came (a key, an on-screen
+// keyboard's suggestion or autocorrection, dictation, a composition, a paste), is read from the
+// field itself, by comparing it with what it held before, so that it is taken once and only once
+// whether the browser could cancel it or not. Only a keyboard's keys with a name of their own
+// (Enter, Tab, the arrows, Home, End, Backspace, Delete, the Control keys, Escape) are taken as
+// keys, at their keydown, which the keyboards that send it let the page cancel. The page keeps the
+// field equal to the line, except in a composition, which it leaves alone; `field(value, caret)`
+// tells the reader what the page wrote.
 export class InputReader {
+  #field = { value: '', caret: 0 };  // the text field as last read or written
   #composing = false;
+  // The page wrote the field in the middle of a composition (its line was handed over, or a key
+  // of the key bar was pressed): what that composition still does to the field is not taken.
+  #abandoned = false;
   #leaving = false;  // Escape was pressed: the next Tab moves on to the next control
-  #announced = false;  // a beforeinput came for the change that the next input event reports
+  #taken = null;  // the key taken at its keydown, until it is released
+
+  // Whether a composition is under way that the page must not disturb by writing the field.
+  get composing() {
+    return this.#composing && !this.#abandoned;
+  }
+
+  // The page set the field's value and caret.
+  field(value, caret) {
+    this.#field = { value, caret };
+  }
 
   read(event) {
     switch (event.type) {
       case 'keydown':
         return this.#keydown(event);
-      case 'beforeinput': {
-        const read = this.#beforeinput(event);
-        this.#announced = !read.prevent;  // a change stopped here has no input event
-        return read;
-      }
-      case 'input': {
-        // A change that came without a beforeinput (the browser's own editing commands, in
-        // some browsers) is taken from its input event, once it has been made.
-        const announced = this.#announced;
-        this.#announced = false;
-        return announced ? { edits: [], prevent: false } : { ...this.#beforeinput(event), prevent: false };
-      }
+      case 'keyup':
+        this.#taken = null;
+        return kNothing;
+      case 'beforeinput':
+        // A taken key's own change, announced all the same: stopped where the browser can.
+        return { ...kNothing, prevent: this.#keysOwn(event) && event.cancelable !== false };
+      case 'input':
+        if (this.#keysOwn(event)) return kNothing;
+        if (this.#abandoned && (event.isComposing || kCompositionChanges.has(event.inputType))) return kNothing;
+        return this.#change(event);
       case 'compositionstart':
         this.#composing = true;
-        return { edits: [], prevent: false };
-      case 'compositionend':
+        this.#abandoned = false;
+        return kNothing;
+      case 'compositionend': {
         this.#composing = false;
-        return { edits: textEdits(event.data ?? ''), prevent: false };
-      case 'paste':
-        return { edits: textEdits(event.text ?? ''), prevent: true };
+        const abandoned = this.#abandoned;
+        this.#abandoned = false;
+        return abandoned ? kNothing : this.#change(event);
+      }
+      case 'select':
+        return this.composing || event.value !== this.#field.value ? kNothing : this.#change(event);
       default:
-        return { edits: [], prevent: false };
+        return kNothing;
     }
   }
 
+  // A key pressed on the page's own key bar, by its name or the character it types: the edit of
+  // that key, taken even in the middle of a composition, which it ends.
+  key(name) {
+    this.#leaving = name === 'Escape';
+    const edit = kKeyEdits.get(name) ?? ([...name].length === 1 ? { insert: name } : undefined);
+    if (this.#composing) this.#abandoned = true;
+    return { edits: edit ? [edit] : [], prevent: false, rewrite: true };
+  }
+
+  #keysOwn({ inputType, data }) {
+    if (this.#taken === null || !kKeyChanges.get(this.#taken)?.includes(inputType)) return false;
+    return inputType !== 'insertText' || data === '\t';
+  }
+
+  #change({ value, caret }) {
+    const edits = fieldEdits(this.#field.value, this.#field.caret, value, caret);
+    this.#field = { value, caret };
+    const handedOver = edits.includes('accept');
+    if (handedOver && this.#composing) this.#abandoned = true;
+    return { edits, prevent: false, rewrite: handedOver };
+  }
+
   #keydown(event) {
-    const none = { edits: [], prevent: false };
-    // Keys of an input method or an on-screen keyboard: their text comes with the insertion.
-    if (event.isComposing || this.#composing || event.keyCode === 229 || event.key === 'Process') return none;
-    if (kModifiers.has(event.key)) return none;
+    this.#taken = null;
+    const composing = event.isComposing || this.#composing;
+    const plain = !(event.ctrlKey || event.metaKey || event.altKey);
+    // Enter that the input method left alone (keyCode 13, not 229) ends the composition with what
+    // it holds, and hands the line over.
+    if (composing && event.key === 'Enter' && event.keyCode === 13 && plain) {
+      if (this.#composing) this.#abandoned = true;
+      return this.#take('Enter', 'accept');
+    }
+    // Keys of an input method or an on-screen keyboard: what they do comes as the field's change.
+    if (composing || event.keyCode === 229 || event.key === 'Process') return kNothing;
+    if (kModifiers.has(event.key)) return kNothing;
     const name = keyName(event);
     const leaving = this.#leaving;
     this.#leaving = name === 'Escape';
-    if (name === 'Escape') return { edits: [], prevent: true };
+    if (name === 'Escape') return { ...kNothing, prevent: true };
     // Tab after Escape, and Shift+Tab always, leave the terminal as they do any other control.
-    if (name === 'Shift+Tab' || (name === 'Tab' && leaving)) return none;
+    if (name === 'Shift+Tab' || (name === 'Tab' && leaving)) return kNothing;
     const edit = kKeyEdits.get(name);
-    return edit ? { edits: [edit], prevent: true } : none;
+    return edit ? this.#take(name, edit) : kNothing;
   }
 
-  #beforeinput({ inputType, data, isComposing }) {
-    if (isComposing || this.#composing || inputType === 'insertCompositionText') return { edits: [], prevent: false };
-    const edit = kInputEdits.get(inputType);
-    if (edit) return { edits: [edit], prevent: true };
-    if (!kInsertions.has(inputType) || !data) return { edits: [], prevent: false };
-    const edits = textEdits(data);
-    // Text with a line end is not left in the text field: the line was handed over.
-    return { edits, prevent: edits.includes('accept') };
+  #take(name, edit) {
+    this.#taken = name;
+    return { edits: [edit], prevent: true, rewrite: true };
   }
 }
 
@@ -182,9 +274,18 @@ export class LineEditor {
     return this.line.join('');
   }
 
+  // The cursor as the text field counts: in UTF-16 units.
+  get caret() {
+    return this.line.slice(0, this.cursor).join('').length;
+  }
+
   edit(edit) {
     const line = this.line;
-    if (typeof edit === 'object') {
+    if (edit.move !== undefined) {
+      this.cursor = Math.min(line.length, Math.max(0, this.cursor + edit.move));
+      return null;
+    }
+    if (edit.insert !== undefined) {
       const chars = [...edit.insert];
       line.splice(this.cursor, 0, ...chars);
       this.cursor += chars.length;

@@ -8,14 +8,14 @@ import { pathToFileURL } from 'node:url';
 // Copied from web/ as they are (index.html gets the version and the preloads).
 export const kPageFiles = [
   'index.html', 'style.css', 'manifest.json',
-  'main.js', 'program.js', 'terminal.js', 'line_editor.js', 'store.js', 'storage.js', 'offline.js', 'figures.js',
+  'main.js', 'program.js', 'terminal.js', 'line_editor.js', 'key_bar.js', 'store.js', 'storage.js', 'offline.js', 'figures.js',
 ];
 
 // Every module that the page's first visit loads, preloaded by index.html so that none waits for
 // the one that imports it. Modules loaded only on request (vendor/fflate.mjs, for "Download all")
 // are not among them.
 export const kFirstVisitModules = [
-  'main.js', 'terminal.js', 'line_editor.js', 'program.js', 'limits.js', 'store.js', 'storage.js',
+  'main.js', 'terminal.js', 'line_editor.js', 'key_bar.js', 'program.js', 'limits.js', 'store.js', 'storage.js',
   'offline.js', 'figures.js', 'vendor/xterm.mjs', 'vendor/addon-fit.mjs', 'tarvex_web.js',
 ];
 

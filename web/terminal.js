@@ -1,13 +1,16 @@
 // The terminal: an xterm.js screen that shows what the program writes, and the line editor
 // (line_editor.js) that hands the program whole lines, as the terminal build's line editor does.
-// The browser's key, insertion, composition and paste events are read here, each once; xterm.js
-// only draws. Edits made while the program is not reading wait in a queue, so pasted lines run
-// one after the other. A log beside the screen tells screen readers what the program wrote, and
-// nothing of what is typed, which they read out themselves.
+// The browser's keys and the changes of the terminal's text field are read here, each once, and
+// the field is kept equal to the line; xterm.js only draws. On a touch screen the key bar
+// (key_bar.js) gives the keys a phone's keyboard lacks. Edits made while the program is not
+// reading wait in a queue, so pasted lines run one after the other. A log beside the screen tells
+// screen readers what the program wrote, and nothing of what is typed, which they read out
+// themselves.
 
 import { Terminal } from '@xterm/xterm';
 import { FitAddon } from '@xterm/addon-fit';
-import { InputReader, LineEditor, kInterrupted } from './line_editor.js';
+import { KeyBar, inputModeFor } from './key_bar.js';
+import { InputReader, LineEditor, kInterrupted, readKind } from './line_editor.js';
 
 const kLogLines = 200;  // lines the screen readers' log keeps
 // The note after a session, in a grey that keeps a contrast of 7:1 on the terminal's background.
@@ -39,6 +42,7 @@ export class TarvexTerminal {
   #pending = [];  // edits not yet taken by a read
   #read = null;  // the read under way: {prompt, resolve}
   #waitingForEnter = null;  // resolves when Enter is pressed after the session ended
+  #keyBar = null;
   // Columns written on the screen's current line (wrapped rows included); during a read, where
   // the prompt starts, where the cursor is (right after drawn text or moved there), and the
   // characters of prompt and line on the screen (null before they are drawn). Positions count
@@ -69,8 +73,23 @@ export class TarvexTerminal {
     // keeps only the scrolling keys (Shift+PageUp, Shift+PageDown).
     this.#term.attachCustomKeyEventHandler((event) => event.shiftKey && /^Page(Up|Down)$/.test(event.key));
     const textarea = this.#term.textarea;
-    for (const type of ['keydown', 'beforeinput', 'input', 'compositionstart', 'compositionend', 'paste']) {
+    // No help from the keyboard that would change what is typed behind the page's back.
+    for (const [name, value] of [['autocapitalize', 'off'], ['autocorrect', 'off'], ['autocomplete', 'off'],
+      ['spellcheck', 'false'], ['inputmode', 'text']]) {
+      textarea.setAttribute(name, value);
+    }
+    for (const type of ['keydown', 'keyup', 'beforeinput', 'input', 'compositionstart', 'compositionend', 'paste', 'focus']) {
       textarea.addEventListener(type, (event) => this.#browserEvent(event));
+    }
+    // A caret moved in the field (an on-screen keyboard's cursor keys or gestures).
+    document.addEventListener('selectionchange', (event) => {
+      if (document.activeElement === textarea) this.#browserEvent(event);
+    });
+    // The key bar, after the screen in the order of the page's controls.
+    const bar = element.querySelector('.key-bar');
+    if (bar) {
+      element.append(bar);
+      this.#keyBar = new KeyBar(bar, (key) => this.#pressKey(key));
     }
     this.#speak(element, textarea);
     this.#term.onResize(() => this.#redraw(true));
@@ -95,17 +114,23 @@ export class TarvexTerminal {
   }
 
   // Shows `prompt` and resolves with the edited line, null for the end of input, or
-  // {interrupted: true} for Ctrl-C.
-  readLine(prompt, atCommandPrompt) {
+  // {interrupted: true} for Ctrl-C. `kind` says what the program reads (line_editor.js's
+  // kReadKinds; true and false for a command line or not): the on-screen keyboard and the key bar
+  // fit it.
+  readLine(prompt, kind) {
+    const reads = readKind(kind);
+    this.#term.textarea.setAttribute('inputmode', inputModeFor(reads));
+    this.#keyBar?.show(reads);
     return new Promise((resolve) => {
       this.#read = { prompt, resolve };
-      this.#editor.begin(atCommandPrompt);
+      this.#editor.begin(reads === 'command');
       this.#origin = this.#lineWidth;
       this.#at = this.#origin;
       this.#drawn = null;
       this.#hear(`${prompt}\n`);
       this.#redraw();
       this.#takeEdits();
+      this.#syncField();
     });
   }
 
@@ -116,6 +141,7 @@ export class TarvexTerminal {
     const note = `${reason} Press Enter to start a new one.`;
     this.#show(`${this.#lineWidth > 0 ? '\n' : ''}${kDim}${note}\x1b[0m\n`);
     this.#hear(`\n${note}\n`);
+    this.#syncField();
     return new Promise((resolve) => {
       this.#waitingForEnter = resolve;
     });
@@ -161,12 +187,13 @@ export class TarvexTerminal {
     }
   }
 
-  // Every key, insertion, composition and paste of the terminal's text field comes here, and
-  // the line editor's reader says what it means.
+  // Every key and every change of the terminal's text field comes here, with the field as it is
+  // now, and the line editor's reader says what it means.
   #browserEvent(event) {
     if (event.type === 'keydown' && this.#copies(event)) return;
-    const { edits, prevent } = this.#reader.read({
-      type: event.type,
+    const textarea = this.#term.textarea;
+    const { edits, prevent, rewrite } = this.#reader.read({
+      type: event.type === 'selectionchange' ? 'select' : event.type,
       key: event.key,
       keyCode: event.keyCode,
       ctrlKey: event.ctrlKey,
@@ -176,23 +203,44 @@ export class TarvexTerminal {
       isComposing: event.isComposing,
       inputType: event.inputType,
       data: event.data,
-      text: event.clipboardData?.getData('text/plain'),
+      cancelable: event.cancelable,
+      value: textarea.value,
+      caret: textarea.selectionEnd,
     });
     if (prevent) event.preventDefault();
     if (edits.length > 0) this.#input(edits);
-    if (prevent) this.#mirror();
+    this.#syncField(rewrite);
+  }
+
+  // A key of the key bar: the edit of that key, as if it were pressed on a keyboard.
+  #pressKey(key) {
+    const { edits, rewrite } = this.#reader.key(key);
+    if (document.activeElement !== this.#term.textarea) this.#term.focus();
+    if (edits.length > 0) this.#input(edits);
+    this.#syncField(rewrite);
   }
 
   // The text field holds the line being edited, with its caret at the cursor, as input methods
-  // and on-screen keyboards expect: their Backspace deletes from the field, and does nothing in an
-  // empty one. Only after events whose own change of the field was stopped, never while text is
-  // being composed there.
-  #mirror() {
+  // and on-screen keyboards expect (their Backspace deletes from the field, and does nothing in an
+  // empty one), and as the reader compares each change with. It holds nothing while no line is
+  // being edited. A composition is left alone unless `force` (the line was handed over, or a key
+  // of the key bar was pressed); the field is written only where it differs, and so also mended
+  // after xterm.js empties it (on a paste, before the browser puts the text in, and on a blur).
+  #syncField(force = false) {
+    if (this.#reader.composing && !force) return;
     const textarea = this.#term.textarea;
-    const editing = this.#read && this.#pending.length === 0;
-    textarea.value = editing ? this.#editor.text : '';
-    const caret = editing ? this.#editor.line.slice(0, this.#editor.cursor).join('').length : 0;
-    textarea.setSelectionRange(caret, caret);
+    const editing = this.#read !== null && this.#pending.length === 0;
+    const value = editing ? this.#editor.text : '';
+    const caret = editing ? this.#editor.caret : 0;
+    // The reader first: a caret's move that the browser reports is then no move.
+    this.#reader.field(value, caret);
+    if (textarea.value !== value) textarea.value = value;
+    // The caret only where the field has the focus (some browsers give it the focus with the
+    // caret); a field that gets the focus is synced then.
+    const focused = document.activeElement === textarea;
+    if (focused && (textarea.selectionStart !== caret || textarea.selectionEnd !== caret)) {
+      textarea.setSelectionRange(caret, caret);
+    }
   }
 
   // Ctrl-C copies when text is selected.

@@ -5,24 +5,11 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { eachEngine, engines, forEachEngine, openBrowser, openPage } from './browser.mjs';
+import { deliver, emulatePhone, kEnter, key, onScreenKey } from './on_screen_keyboard.mjs';
 
 const kBanner = 'Brindlewick Tarvex v1.0\nFor a list of commands type "help"\n';
 const kOhmsLaw = 'Tarvex>ohmslaw\nLeave one answer blank\nEnter Voltage:12\nEnter Current:20m\nResistance:600.000 \n' +
   'Power:240.000m\nTarvex>';
-
-// Chromium's DevTools protocol: the driver's raw calls, kept to these helpers.
-// A phone of 390 by 844 pixels, with touch.
-async function emulatePhone(cdp) {
-  await cdp.send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
-  await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-}
-
-const key = (type, keyCode, key, more = {}) =>
-  ['Input.dispatchKeyEvent', { type, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, key, ...more }];
-const kEnter = [key('keyDown', 13, 'Enter', { code: 'Enter', text: '\r' }), key('keyUp', 13, 'Enter', { code: 'Enter' })];
-// A key of an on-screen keyboard: keydown 229, the text inserted, keyup 229.
-const onScreenKey = (char, keyName = 'Unidentified') =>
-  [key('keyDown', 229, keyName), ['Input.insertText', { text: char }], key('keyUp', 229, keyName)];
 
 // Each way an on-screen keyboard delivers a line: the protocol's commands for it.
 const kDeliveries = {
@@ -40,16 +27,6 @@ const kDeliveries = {
   'inserted at once, then Enter': (line) => [['Input.insertText', { text: line }], ...kEnter],
   'inserted with its line end': (line) => [['Input.insertText', { text: `${line}\n` }]],
 };
-
-// Sends the commands one after the other, each once the page has taken the one before; or, for
-// `pipelined`, all at once, as a fast typist's keyboard does.
-async function deliver(cdp, commands, pipelined = false) {
-  if (pipelined) {
-    await Promise.all(commands.map(([method, params]) => cdp.send(method, params)));
-    return;
-  }
-  for (const [method, params] of commands) await cdp.send(method, params);
-}
 
 // Firefox's and WebKit's drivers send neither keyCode 229 nor inserted text.
 describe('a phone\'s on-screen keyboard [chromium]', { skip: !engines.includes('chromium') && 'not testing Chromium' }, () => {
@@ -155,11 +132,12 @@ eachEngine((engine) => {
       return {
         region: `${region.getAttribute('role')} ${region.getAttribute('aria-label')}`,
         field: textarea.getAttribute('aria-label'),
-        description: document.getElementById(textarea.getAttribute('aria-describedby')).textContent.replace(/\s+/g, ' '),
+        // What is shown of it: on a desktop, the keyboard's keys.
+        description: document.getElementById(textarea.getAttribute('aria-describedby')).innerText.replace(/\s+/g, ' '),
       };
     });
     assert.deepEqual(named, { region: 'region Tarvex terminal', field: 'Tarvex terminal',
-      description: 'Esc then Tab leaves the terminal.' });
+      description: 'Tab completes a word; Esc then Tab leaves the terminal.' });
   });
 
   test('Tab completes; Escape, then Tab, moves on; Shift+Tab moves back; the skip link goes to the files', async () => {
@@ -262,3 +240,27 @@ forEachEngine('text inserted without keys is typed once, in every engine whose d
     await browser.close();
   }
 }, { skip: { webkit: 'WebKitWebDriver inserts no text without a key' } });
+
+// WebKitWebDriver gives the page no clipboard to read.
+forEachEngine('a paste lands in the text field, never stopped, and its lines run from the cursor on', async (engine) => {
+  const browser = await openBrowser({ engine });
+  try {
+    await browser.allowClipboard();
+    const page = await openPage(browser);
+    await page.evaluate(() => {
+      globalThis.pastes = [];
+      addEventListener('paste', (event) => setTimeout(() => globalThis.pastes.push(event.defaultPrevented)), true);
+    });
+    await page.type('ohmlaw');
+    for (let i = 0; i < 3; ++i) await page.press('ArrowLeft');
+    await page.evaluate(() => navigator.clipboard.writeText('s'));
+    await page.press('Control+V');
+    await page.press('End');
+    await page.evaluate(() => navigator.clipboard.writeText('\n12\n20m\nfus'));
+    await page.press('Control+V');
+    assert.equal(await page.waitForScreen(`${kBanner}${kOhmsLaw}fus`), `${kBanner}${kOhmsLaw}fus`);
+    assert.deepEqual(await page.evaluate(() => globalThis.pastes), [false, false]);
+  } finally {
+    await browser.close();
+  }
+}, { skip: { webkit: 'WebKitWebDriver cannot give the page the clipboard' } });

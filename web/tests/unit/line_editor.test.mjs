@@ -1,9 +1,9 @@
-// The line editor without a browser: keys and insertions, as the browser delivers them, to the
-// lines handed to the program.
+// The line editor without a browser: keys and changes of the text field, as browsers and
+// keyboards deliver them, to the lines handed to the program.
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { InputReader, LineEditor, completeWord, kInterrupted, textEdits } from '../../line_editor.js';
+import { InputReader, LineEditor, completeWord, fieldEdits, kInterrupted, readKind, textEdits } from '../../line_editor.js';
 
 const kWords = ['adc', 'amphours', 'astable', 'creact', 'exit', 'fuse', 'help', 'led', 'lreact', 'mono',
   'ohmslaw', 'pcap', 'presistor', 'rcode', 'scap', 'sresistor', 'vd', 'vreg'];
@@ -15,39 +15,79 @@ const key = (name, more = {}) => {
   return {
     type: 'keydown',
     key: last.length === 1 && parts.includes('Control') ? last.toLowerCase() : last,
-    keyCode: last.length === 1 ? last.toUpperCase().charCodeAt(0) : 0,
+    keyCode: last.length === 1 ? last.toUpperCase().charCodeAt(0) : ({ Enter: 13, Backspace: 8, Tab: 9 }[last] ?? 0),
     ctrlKey: parts.includes('Control'),
     shiftKey: parts.includes('Shift'),
     ...more,
   };
 };
-const insert = (data, inputType = 'insertText') => ({ type: 'beforeinput', inputType, data, isComposing: false });
-// A key of a desktop keyboard that types a character: its keydown, then its insertion.
-const typed = (text) => [...text].flatMap((char) => [key(char), insert(char)]);
-// The same from an on-screen keyboard: keydown 229 (key 'Unidentified'), then the insertion.
-const onScreen = (text, keyOf = () => 'Unidentified') =>
-  [...text].flatMap((char) => [{ type: 'keydown', key: keyOf(char), keyCode: 229 }, insert(char)]);
-const composed = (text) => [
-  { type: 'compositionstart' },
-  ...[...text].flatMap((_, i) => [
-    { type: 'keydown', key: 'Unidentified', keyCode: 229, isComposing: i > 0 },
-    { type: 'beforeinput', inputType: 'insertCompositionText', data: text.slice(0, i + 1), isComposing: true },
-  ]),
-  { type: 'compositionend', data: text },
+const keyup = (name) => ({ ...key(name), type: 'keyup' });
+// A change of the text field: its beforeinput and its input event. Without a `value`, the field
+// changes as a browser changes it (the text at the caret, or a character deleted); with one, it
+// holds what is given, as the keyboard left it.
+const change = (inputType, data = null, more = {}) => [
+  { type: 'beforeinput', inputType, data, cancelable: true, ...more },
+  { type: 'input', inputType, data, ...more },
 ];
+const insert = (data, inputType = 'insertText') => change(inputType, data);
+// A key of a desktop keyboard that types a character: its keydown, then its insertion.
+const typed = (text) => [...text].flatMap((char) => [key(char), ...insert(char), keyup(char)]);
+// The same from an on-screen keyboard: keydown 229 (key 'Unidentified'), then the insertion.
+const k229 = (more = {}) => ({ type: 'keydown', key: 'Unidentified', keyCode: 229, ...more });
+const onScreen = (text, keyOf = () => 'Unidentified') =>
+  [...text].flatMap((char) => [k229({ key: keyOf(char) }), ...insert(char)]);
+// A composition that grows letter by letter to `text`, then ends.
+const composing = (text) => [...text].flatMap((_, i) => [
+  k229({ isComposing: i > 0 }),
+  ...change('insertCompositionText', text.slice(0, i + 1), { isComposing: true }),
+]);
+const composed = (text) => [{ type: 'compositionstart' }, ...composing(text), { type: 'compositionend', data: text }];
+// A tap on a key of the page's key bar.
+const bar = (name) => ({ type: 'bar', key: name });
 
-// Runs events through a reader and an editor at the command prompt: the lines handed over, the
-// line being typed with `|` at the cursor, and what the browser was kept from doing.
+// The text field as a browser changes it when no value is given.
+function changeField(field, { inputType, data }) {
+  const { value, caret, composition } = field;
+  const put = (from, to, text) => ({ value: value.slice(0, from) + text + value.slice(to), caret: from + text.length });
+  switch (inputType) {
+    case 'insertCompositionText':
+      return put(composition ?? caret, composition === undefined ? caret : field.compositionEnd, data ?? '');
+    case 'insertLineBreak':
+    case 'insertParagraph':
+      return put(caret, caret, '\n');
+    case 'deleteContentBackward':
+      return caret > 0 ? put(caret - 1, caret, '') : { value, caret };
+    case 'deleteContentForward':
+      return put(caret, Math.min(value.length, caret + 1), '');
+    case 'deleteWordBackward':
+      return put(value.slice(0, caret).replace(/\S*\s*$/, '').length, caret, '');
+    default:
+      return put(caret, caret, data ?? '');
+  }
+}
+
+// Runs events through a reader and an editor at the command prompt, with the page's part played
+// here: the text field changed by each input event (as given, or as the browser changes it) and
+// written with the line after each event but in a composition. Returns the lines handed over, the
+// line being typed with `|` at the cursor, what the browser was kept from doing, and the field
+// with `|` at its caret.
 function run(events, { editor = new LineEditor(), atCommandPrompt = true } = {}) {
   const reader = new InputReader();
   editor.setWords(kWords);
   editor.begin(atCommandPrompt);
+  let field = { value: '', caret: 0 };
   const done = [];
   const lists = [];
   const prevented = [];
-  for (const event of events) {
-    const { edits, prevent } = reader.read(event);
-    if (prevent) prevented.push(event.key ?? event.inputType ?? event.type);
+  for (const given of events) {
+    if (given.type === 'compositionstart') field = { ...field, composition: field.caret, compositionEnd: field.caret };
+    if (given.value !== undefined) field = { ...field, value: given.value, caret: given.caret ?? given.value.length };
+    else if (given.type === 'input') field = { ...field, ...changeField(field, given) };
+    if (given.inputType === 'insertCompositionText' && field.composition !== undefined) field.compositionEnd = field.caret;
+    if (given.type === 'compositionend') field = { value: field.value, caret: field.caret };
+    const { edits, prevent, rewrite } = given.type === 'bar' ? reader.key(given.key)
+      : reader.read({ ...given, value: field.value, caret: field.caret });
+    if (prevent) prevented.push(given.key ?? given.inputType ?? given.type);
     for (const edit of edits) {
       const outcome = editor.edit(edit);
       if (outcome?.done !== undefined) {
@@ -56,9 +96,13 @@ function run(events, { editor = new LineEditor(), atCommandPrompt = true } = {})
       }
       if (outcome?.matches) lists.push(outcome.matches.join(' '));
     }
+    if (rewrite || !reader.composing) {
+      field = { value: editor.text, caret: editor.caret };
+      reader.field(field.value, field.caret);
+    }
   }
   const line = `${editor.line.slice(0, editor.cursor).join('')}|${editor.line.slice(editor.cursor).join('')}`;
-  return { done, line, lists, prevented };
+  return { done, line, lists, prevented, field: `${field.value.slice(0, field.caret)}|${field.value.slice(field.caret)}` };
 }
 
 describe('keys', () => {
@@ -141,56 +185,148 @@ describe('completion', () => {
 });
 
 describe('on-screen keyboards, input methods, dictation and paste', () => {
-  // Each way a phone delivers `ohmslaw` and Enter: the line is `ohmslaw`, once.
+  const enter = [key('Enter'), keyup('Enter')];
+  // Each way a phone or an input method delivers `ohmslaw` and Enter: the line is `ohmslaw`, once.
   const kDeliveries = [
-    ['key by key, keydown 229 without the text', [...onScreen('ohmslaw'), key('Enter')]],
-    ['key by key, keydown 229 with the text', [...onScreen('ohmslaw', (char) => char), key('Enter')]],
+    ['key by key, keydown 229 without the text', [...onScreen('ohmslaw'), ...enter]],
+    ['key by key, keydown 229 with the text', [...onScreen('ohmslaw', (char) => char), ...enter]],
     ['pipelined: the keydowns ahead of their insertions', [
-      ...[...'ohmslaw'].map(() => ({ type: 'keydown', key: 'Unidentified', keyCode: 229 })),
-      ...[...'ohmslaw'].map((char) => insert(char)),
-      { type: 'keydown', key: 'Unidentified', keyCode: 229 }, insert(null, 'insertLineBreak')]],
-    ['composed, then Enter', [...composed('ohmslaw'), key('Enter')]],
-    ['composed in two words', [...composed('ohms'), ...composed('law'), key('Enter')]],
-    ['inserted at once, then Enter', [insert('ohmslaw'), key('Enter')]],
-    ['inserted with its line end', [insert('ohmslaw\n')]],
-    ['inserted with a Windows line end', [insert('ohmslaw\r\n')]],
-    ['dictated after a key that inserts nothing', [key('Shift'), key('ArrowLeft'), insert('ohmslaw'),
+      ...[...'ohmslaw'].map(() => k229()), ...[...'ohmslaw'].flatMap((char) => insert(char)),
+      k229(), ...change('insertLineBreak')]],
+    ['composed, then Enter', [...composed('ohmslaw'), ...enter]],
+    ['composed in two words', [...composed('ohms'), ...composed('law'), ...enter]],
+    ['inserted at once, then Enter', [...insert('ohmslaw'), ...enter]],
+    ['inserted with its line end', insert('ohmslaw\n')],
+    ['inserted with a Windows line end', insert('ohmslaw\r\n')],
+    ['dictated after a key that inserts nothing', [key('Shift'), key('ArrowLeft'), ...insert('ohmslaw'),
       { type: 'keydown', key: 'Enter', keyCode: 13 }]],
-    ['dictated after Ctrl-C', [key('Control+C'), insert('ohmslaw'), insert(null, 'insertParagraph')]],
-    ['pasted', [{ type: 'paste', text: 'ohmslaw\n' }]],
+    ['dictated after Ctrl-C', [key('Control+C'), ...insert('ohmslaw'), ...change('insertParagraph')]],
+    ['pasted, never stopped', [{ type: 'paste' }, ...insert('ohmslaw\n', 'insertFromPaste')]],
     ['a desktop input method: Enter confirms the composition, then Enter hands it over', [
-      { type: 'compositionstart' }, insert('ohmslaw', 'insertCompositionText'),
-      { type: 'keydown', key: 'Enter', keyCode: 229, isComposing: true },
-      { type: 'compositionend', data: 'ohmslaw' }, key('Enter')]],
+      { type: 'compositionstart' }, ...change('insertCompositionText', 'ohmslaw', { isComposing: true }),
+      k229({ key: 'Enter', isComposing: true }), { type: 'compositionend', data: 'ohmslaw' }, ...enter]],
+    ['a change without a beforeinput (a browser\'s editing command) is taken from the field all the same', [
+      { type: 'input', inputType: 'insertText', data: 'ohmslaw' }, ...enter]],
+
+    // Gboard: a word is composed, committed with a space; Backspace deletes the space (a deletion
+    // that cannot be cancelled) and composes the word again, whose end is no new text.
+    ['Gboard composing a committed word again after Backspace', [
+      { type: 'compositionstart' }, ...composing('ohmslaq'), { type: 'compositionend', data: 'ohmslaq' },
+      k229(), ...insert(' '),
+      k229(), ...change('deleteContentBackward', null, { cancelable: false }),
+      { type: 'compositionstart', data: 'ohmslaq' },
+      k229({ isComposing: true }), ...change('insertCompositionText', 'ohmsla', { isComposing: true, value: 'ohmsla' }),
+      k229({ isComposing: true }), ...change('insertCompositionText', 'ohmslaw', { isComposing: true, value: 'ohmslaw' }),
+      { type: 'compositionend', data: 'ohmslaw', value: 'ohmslaw' },
+      ...enter]],
+    // A suggestion picked: the word typed so far is deleted (not cancelable), then the word put in.
+    ['a suggestion picked, the word deleted word-wise first', [
+      ...onScreen('ohms'), ...change('deleteWordBackward', null, { cancelable: false }),
+      ...insert('ohmslaw'), ...enter]],
+    ['a suggestion picked, the word deleted as one deletion first', [
+      ...onScreen('ohms'), ...change('deleteContentBackward', null, { cancelable: false, value: '', caret: 0 }),
+      ...insert('ohmslaw'), ...enter]],
+    ['autocorrected: the word replaced', [
+      ...onScreen('ohmslwa'), ...change('insertReplacementText', null, { value: 'ohmslaw', caret: 7 }), ...enter]],
+    ['autocorrected in the middle of the line, with the caret after the word', [
+      ...onScreen('ohsmlaw'), ...change('insertReplacementText', null, { value: 'ohmslaw', caret: 4 }),
+      ...enter]],
+    // iOS dictation: what is heard so far replaces what was heard before, piece by piece.
+    ['dictated in pieces, each a replacement', [
+      ...change('insertReplacementText', null, { value: 'Om', caret: 2 }),
+      ...change('insertReplacementText', null, { value: 'ohms', caret: 4 }),
+      ...change('insertReplacementText', null, { value: 'ohmslaw', caret: 7 }),
+      ...change('insertReplacementText', null, { value: 'ohmslaw', caret: 7 }),
+      ...enter]],
+    // Keys taken at their keydown, whose own change the keyboard makes anyway.
+    ['a keyboard that ignores preventDefault: Enter and Backspace', [
+      ...onScreen('ohmslawx'), key('Backspace'), ...change('deleteContentBackward'), keyup('Backspace'),
+      key('Enter'), ...change('insertParagraph'), keyup('Enter')]],
+    ['a keyboard that ignores preventDefault: text', [
+      k229(), { type: 'beforeinput', inputType: 'insertText', data: 'ohmslaw', cancelable: true },
+      { type: 'input', inputType: 'insertText', data: 'ohmslaw' }, ...enter]],
+    ['Enter inside a composition, the composition then ending with its text again', [
+      { type: 'compositionstart' }, ...composing('ohmslaw'),
+      key('Enter', { isComposing: true }),
+      ...change('insertCompositionText', 'ohmslaw', { isComposing: true, value: 'ohmslaw' }),
+      { type: 'compositionend', data: 'ohmslaw', value: 'ohmslaw' }, keyup('Enter')]],
+    ['Enter inside a composition, the field left empty', [
+      { type: 'compositionstart' }, ...composing('ohmslaw'), key('Enter', { isComposing: true }),
+      { type: 'compositionend', data: 'ohmslaw', value: '' }, keyup('Enter')]],
+    ['a line break inserted inside a composition', [
+      { type: 'compositionstart' }, ...composing('ohmslaw'),
+      ...change('insertParagraph', null, { isComposing: true }),
+      { type: 'compositionend', data: 'ohmslaw', value: 'ohmslaw\n' }]],
+    // Samsung's predictive text: each key ends the composition and composes the whole word again.
+    ['Samsung\'s predictive text', [
+      ...[...'ohmslaw'].flatMap((_, i) => [
+        k229(), { type: 'compositionstart', data: 'ohmslaw'.slice(0, i) },
+        ...change('insertCompositionText', 'ohmslaw'.slice(0, i + 1), { isComposing: true, value: 'ohmslaw'.slice(0, i + 1) }),
+        { type: 'compositionend', data: 'ohmslaw'.slice(0, i + 1) }]),
+      ...enter]],
+    ['the key bar\'s Tab in the middle of a composition completes the word; the composition\'s end adds nothing', [
+      { type: 'compositionstart' }, ...composing('ohm'), bar('Tab'),
+      { type: 'compositionend', data: 'ohm', value: 'ohmslaw' }, k229(), ...change('insertLineBreak')]],
   ];
   for (const [name, events] of kDeliveries) {
     test(name, () => {
-      const { done, line } = run(events);
+      const { done, line, field } = run(events);
       assert.deepEqual(done.filter((result) => result !== kInterrupted), ['ohmslaw']);
-      assert.equal(line, '|');
+      assert.deepEqual([line, field], ['|', '|']);
     });
   }
 
-  test('a change without a beforeinput is taken from its input event; with one, only once', () => {
-    const input = (data, inputType = 'insertText') => ({ type: 'input', inputType, data, isComposing: false });
-    const { done, line } = run([input('ohm'), insert('s'), input('s'), input('law'), input(null, 'insertLineBreak'),
-      insert('x'), input('x'), input(null, 'deleteContentBackward'), insert('a\n'), input('b')]);
-    assert.deepEqual(done, ['ohmslaw', 'a']);
-    assert.equal(line, 'b|');
+  test('after a replacement, keys and the keyboard\'s deletions go on from the line and caret it left', () => {
+    const { line, field } = run([...onScreen('ohmsla'), ...change('insertReplacementText', null, { value: 'ohms law', caret: 8 }),
+      ...onScreen('x'), key('ArrowLeft'), key('ArrowLeft'), k229(), ...change('deleteContentBackward')]);
+    assert.deepEqual([line, field], ['ohms l|wx', 'ohms l|wx']);
   });
 
-  test('backspace and word deletion of an on-screen keyboard', () => {
-    const backspace = { type: 'keydown', key: 'Unidentified', keyCode: 229 };
-    const { line, prevented } = run([...onScreen('ohmx'), backspace, insert(null, 'deleteContentBackward'),
-      ...onScreen(' junk'), insert(null, 'deleteWordBackward')]);
-    assert.equal(line, 'ohm |');
-    assert.deepEqual(prevented, ['deleteContentBackward', 'deleteWordBackward']);
+  test('the field follows the line after keys, history and completion, and a caret moved in it moves the cursor', () => {
+    const editor = new LineEditor();
+    run([...typed('ohmslaw'), key('Enter')], { editor });
+    const cases = [
+      [[...typed('oh'), key('Tab')], 'ohmslaw|'],
+      [[key('ArrowUp')], 'ohmslaw|'],
+      [[...typed('ab'), key('ArrowLeft'), key('Control+K')], 'a|'],
+      [[...typed('a中b'), { type: 'select', value: 'a中b', caret: 1 }], 'a|中b'],
+      [[...typed('a中b'), { type: 'select', value: 'a中x', caret: 1 }], 'a中b|'],  // not a caret's move
+    ];
+    for (const [events, line] of cases) {
+      const result = run(events, { editor });
+      assert.deepEqual([result.line, result.field], [line, line]);
+    }
+  });
+
+  test('the key bar\'s keys are the keys\' edits, and its letters type, in a composition too', () => {
+    const editor = new LineEditor();
+    const kCases = [
+      [[...onScreen('20'), bar('m'), bar('Enter')], ['20m'], '|'],
+      [[{ type: 'compositionstart' }, ...composing('4.7'), bar('u'), bar('-'), { type: 'compositionend', value: '4.7u-' }], [], '4.7u-|'],
+      [[...onScreen('oh'), bar('ArrowLeft'), bar('Control+C')], [kInterrupted], '|'],
+      [[bar('ArrowUp'), bar('ArrowDown'), bar('ArrowUp')], [], '20m|'],
+      [[bar('ArrowUp'), bar('ArrowLeft'), bar('Escape'), bar('Tab'), ...onScreen('x')], [], '20x|m'],
+    ];
+    for (const [events, done, line] of kCases) {
+      const result = run(events, { editor, atCommandPrompt: false });
+      assert.deepEqual([result.done, result.line, result.field], [done, line, line]);
+    }
+  });
+
+  test('no change of the field is stopped: text, deletions, pastes', () => {
+    const backspace = k229();
+    const { line, prevented } = run([...onScreen('ohmx'), backspace, ...change('deleteContentBackward'),
+      ...onScreen(' junk'), ...change('deleteWordBackward'), { type: 'paste' }, ...insert('z', 'insertFromPaste')]);
+    assert.equal(line, 'ohm z|');
+    assert.deepEqual(prevented, []);
   });
 
   test('each line of inserted text is handed over, as a paste is', () => {
-    assert.deepEqual(run([insert('ohmslaw\n12\n20m\nfu')]), { done: ['ohmslaw', '12', '20m'], line: 'fu|', lists: [],
-      prevented: ['insertText'] });
-    assert.deepEqual(run([{ type: 'paste', text: 'a\tb\rc\n\n' }]).done, ['ab', 'c', '']);
+    assert.deepEqual(run(insert('ohmslaw\n12\n20m\nfu')), { done: ['ohmslaw', '12', '20m'], line: 'fu|', lists: [],
+      prevented: [], field: 'fu|' });
+    assert.deepEqual(run([{ type: 'paste' }, ...insert('a\tb\rc\n\n', 'insertFromPaste')]).done, ['ab', 'c', '']);
+    // Pasted in the middle of a line: the line is handed over whole, as Enter hands it.
+    assert.deepEqual(run([...typed('ohmlaw'), key('Home'), ...insert('x\ny')]).done, ['xohmlaw']);
   });
 
   test('textEdits', () => {
@@ -200,10 +336,51 @@ describe('on-screen keyboards, input methods, dictation and paste', () => {
   });
 });
 
+describe('fieldEdits', () => {
+  // The field before and after (`|` the caret): the edits take the line from one to the other.
+  const kCases = [
+    ['|', 'ohm|'], ['ohm|', 'ohms|'], ['oh|m', 'ohs|m'], ['ohms|', 'oh|'], ['oh|ms', 'oh|s'], ['ohms|', '|'],
+    ['a|a', 'aa|a'], ['aa|', 'a|a'], ['ohmslwa|', 'ohmslaw|'], ['ohmslwa |', 'ohmslaw |'], ['x|', 'x中|'],
+    ['a中|b', 'a|b'], ['𝄞|', '𝄞𝄞|'], ['abc|', 'a|bc'], ['|abc', 'abc|'], ['ab|', 'cd|'],
+  ];
+  const split = (text) => [text.replace('|', ''), text.indexOf('|')];
+  for (const [from, to] of kCases) {
+    test(`${from} to ${to}`, () => {
+      const editor = new LineEditor();
+      const [line, cursor] = split(from);
+      editor.edit({ insert: line });
+      editor.edit({ move: -[...line.slice(cursor)].length });
+      for (const edit of fieldEdits(line, cursor, ...split(to))) editor.edit(edit);
+      assert.equal(`${editor.text.slice(0, editor.caret)}|${editor.text.slice(editor.caret)}`, to);
+    });
+  }
+
+  test('the smallest edits, relative to the cursor, so that they apply to a line that takes them later', () => {
+    assert.deepEqual(fieldEdits('', 0, 'ohm', 3), [{ insert: 'ohm' }]);
+    assert.deepEqual(fieldEdits('ohmslwa', 7, 'ohmslaw', 7), [{ move: -2 }, 'delete-forward', 'delete-forward',
+      { insert: 'aw' }]);
+    assert.deepEqual(fieldEdits('ohm', 3, 'ohm', 1), [{ move: -2 }]);
+    assert.deepEqual(fieldEdits('ohm', 3, 'ohm', 3), []);
+    // The rest of a handed-over line is not on the new one: the cursor stays at the new text's end.
+    assert.deepEqual(fieldEdits('ab', 1, 'ax\nyb', 4), [{ insert: 'x' }, 'accept', { insert: 'y' }]);
+  });
+});
+
+describe('read kinds', () => {
+  test('the kinds the program says, and true and false from a program that says only whether it reads a command', () => {
+    const kCases = [['command', 'command'], ['quantity', 'quantity'], ['file-number', 'file-number'],
+      ['color-code', 'color-code'], [true, 'command'], [false, 'answer'], ['something new', 'answer'], [undefined, 'answer']];
+    for (const [given, kind] of kCases) assert.equal(readKind(given), kind, String(given));
+  });
+});
+
 describe('the way out of the terminal', () => {
   test('Escape, then Tab, is left to the browser, which moves on; Shift+Tab always is', () => {
     const reader = new InputReader();
-    const read = (event) => reader.read(event);
+    const read = (event) => {
+      const { edits, prevent } = reader.read(event);
+      return { edits, prevent };
+    };
     assert.deepEqual(read(key('Tab')), { edits: ['complete'], prevent: true });
     assert.deepEqual(read(key('Shift+Tab')), { edits: [], prevent: false });
     assert.deepEqual(read(key('Escape')), { edits: [], prevent: true });
@@ -213,5 +390,8 @@ describe('the way out of the terminal', () => {
     read(key('Escape'));
     read(key('a'));
     assert.deepEqual(read(key('Tab')), { edits: ['complete'], prevent: true });
+    // The key bar's Tab always completes.
+    read(key('Escape'));
+    assert.deepEqual(reader.key('Tab').edits, ['complete']);
   });
 });
