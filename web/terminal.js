@@ -340,10 +340,12 @@ export class TarvexTerminal {
 
   // Writes prompt and line from where the prompt starts (the first time from where the cursor
   // is), erases what is left of the line drawn before, and puts the cursor where it is in the
-  // line. Where it lands is read from the terminal, which knows each character's width.
+  // line. Where it lands is read from the terminal, which knows each character's width. The
+  // cursor is hidden meanwhile, so that it is never seen at the end of the line on its way back.
   async #draw({ read, before, after }) {
     const term = this.#term;
     await this.#parsed();
+    term.write('\x1b[?25l');
     if (read.start === null) {
       read.start = this.#cursorPlace();
       term.scrollToBottom();  // a new prompt is in view even when the screen was scrolled up
@@ -363,6 +365,7 @@ export class TarvexTerminal {
     } else {
       term.write('\x1b[J');
     }
+    term.write('\x1b[?25h');
     await this.#parsed();
     this.#revealCursor();
   }

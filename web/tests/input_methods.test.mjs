@@ -166,6 +166,7 @@ eachEngine((engine) => {
     await page.reload();
     const focused = () => page.evaluate(() => {
       const element = document.activeElement;
+      if (element.id === 'copy-session') return 'copy';  // the control below the terminal
       return element.closest('#terminal') ? 'terminal' : element.closest('#files') ? 'files' : element.outerHTML;
     });
     assert.equal(await focused(), 'terminal');
@@ -174,7 +175,7 @@ eachEngine((engine) => {
     assert.equal(await focused(), 'terminal');
     await page.press('Escape');
     await page.press('Tab');
-    assert.equal(await focused(), 'files');
+    assert.equal(await focused(), 'copy');
     await page.press('Shift+Tab');
     assert.equal(await focused(), 'terminal');
     await page.press('Escape');

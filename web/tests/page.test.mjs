@@ -109,10 +109,12 @@ eachEngine((engine) => {
     } else {
       console.log(`# ${engine}: the copy itself not checked: ${kNoClipboard[engine]}`);
     }
-    await page.evaluate(() => Object.defineProperty(navigator, 'clipboard', {
-      configurable: true,
-      value: { writeText: () => Promise.reject(new DOMException('Write permission denied.', 'NotAllowedError')) },
-    }));
+    await page.evaluate(() => {
+      Object.defineProperty(navigator, 'clipboard', {
+        configurable: true,
+        value: { writeText: () => Promise.reject(new DOMException('Write permission denied.', 'NotAllowedError')) },
+      });
+    });
     assert.equal(await copied(), 'The session could not be copied: Write permission denied.');
   });
 
