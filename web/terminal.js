@@ -24,7 +24,7 @@ export class TarvexTerminal {
   #reader = new InputReader();
   #editor = new LineEditor();
   #pending = [];  // edits not yet taken by a read
-  #read = null;  // the read under way: {prompt, resolve}
+  #read = null;  // the read under way: {prompt, resolve, start}
   #waitingForEnter = null;  // resolves when Enter is pressed after the session ended
   // Everything that writes to the screen, in order; and the redraw waiting there, which later
   // edits update instead of queueing one redraw each.
@@ -100,8 +100,7 @@ export class TarvexTerminal {
   // {interrupted: true} for Ctrl-C.
   readLine(prompt, atCommandPrompt) {
     return new Promise((resolve) => {
-      // start: where the prompt starts on the screen, once it is drawn
-      this.#read = { prompt, resolve, start: null };
+      this.#read = { prompt, resolve, start: null };  // start: where the prompt is drawn, once it is
       this.#editor.begin(atCommandPrompt);
       this.#hear(`${prompt}\n`);
       this.#redraw();
@@ -154,6 +153,7 @@ export class TarvexTerminal {
     while (this.#log.childElementCount > kLogLines) this.#log.firstElementChild.remove();
   }
 
+  // Writes the program's text after everything queued before it.
   #show(text) {
     if (text !== '') this.#then(() => this.#term.write(text));
   }
