@@ -6,6 +6,11 @@
 // reading wait in a queue, so pasted lines run one after the other. A log beside the screen tells
 // screen readers what the program wrote, and nothing of what is typed, which they read out
 // themselves.
+//
+// The line is drawn with the terminal's own cursor: xterm.js alone knows how wide each character
+// is, so the page remembers where the prompt starts, writes prompt and line from there, and reads
+// back where the cursor landed. Writes are parsed later, so every write waits in one queue of
+// steps, and a step that reads a position first waits until what came before it is parsed.
 
 import { Terminal } from '@xterm/xterm';
 import { FitAddon } from '@xterm/addon-fit';
@@ -16,42 +21,19 @@ const kLogLines = 200;  // lines the screen readers' log keeps
 // The note after a session, in a grey that keeps a contrast of 7:1 on the terminal's background.
 const kDim = '\x1b[38;2;168;173;176m';
 
-// Columns a character takes on the screen, as xterm.js counts them (Unicode 6 widths).
-function charWidth(char) {
-  const code = char.codePointAt(0);
-  if (code === 0x200b || /\p{Mn}|\p{Me}/u.test(char)) return 0;
-  const wide =
-    (code >= 0x1100 && code <= 0x115f) ||
-    (code >= 0x2e80 && code <= 0xa4cf && code !== 0x303f) ||
-    (code >= 0xac00 && code <= 0xd7a3) ||
-    (code >= 0xf900 && code <= 0xfaff) ||
-    (code >= 0xfe30 && code <= 0xfe6f) ||
-    (code >= 0xff00 && code <= 0xff60) ||
-    (code >= 0xffe0 && code <= 0xffe6) ||
-    (code >= 0x1f300 && code <= 0x1f64f) ||
-    (code >= 0x1f900 && code <= 0x1f9ff) ||
-    (code >= 0x20000 && code <= 0x3fffd);
-  return wide ? 2 : 1;
-}
-
 export class TarvexTerminal {
   #term;
   #fit;
   #reader = new InputReader();
   #editor = new LineEditor();
   #pending = [];  // edits not yet taken by a read
-  #read = null;  // the read under way: {prompt, resolve}
+  #read = null;  // the read under way: {prompt, resolve, start}
   #waitingForEnter = null;  // resolves when Enter is pressed after the session ended
   #keyBar = null;
-  // Columns written on the screen's current line (wrapped rows included); during a read, where
-  // the prompt starts, where the cursor is (right after drawn text or moved there), and the
-  // characters of prompt and line on the screen (null before they are drawn). Positions count
-  // columns from the start of the screen line.
-  #lineWidth = 0;
-  #origin = 0;
-  #at = 0;
-  #afterText = false;
-  #drawn = null;
+  // Everything that writes to the screen, in order; and the redraw waiting there, which later
+  // edits update instead of queueing one redraw each.
+  #steps = Promise.resolve();
+  #queuedDraw = null;
   // The screen readers' log, and the program's text since its last line end.
   #log;
   #heard = '';
@@ -92,8 +74,10 @@ export class TarvexTerminal {
       this.#keyBar = new KeyBar(bar, (key) => this.#pressKey(key));
     }
     this.#speak(element, textarea);
-    this.#term.onResize(() => this.#redraw(true));
+    this.#term.onResize(() => this.#redraw());
     new ResizeObserver(() => this.#fit.fit()).observe(element);
+    this.#followVisibleArea();
+    this.#offerCopy(document.getElementById('copy-session'), document.getElementById('copy-status'));
     this.#fit.fit();
     this.#term.focus();
   }
@@ -109,6 +93,24 @@ export class TarvexTerminal {
     this.#hear(text);
   }
 
+  // The session's text as the screen and its scrollback hold it: each line as the program wrote
+  // it (rows that the terminal wrapped are joined), without blanks at line ends or below.
+  text() {
+    const buffer = this.#term.buffer.active;
+    const lines = [];
+    let wrapping = false;
+    for (let i = 0; i < buffer.length; ++i) {
+      const line = buffer.getLine(i);
+      // A row that goes on in the next one keeps its blanks: they are inside the line.
+      const goesOn = buffer.getLine(i + 1)?.isWrapped ?? false;
+      const text = line.translateToString(!goesOn);
+      if (wrapping) lines[lines.length - 1] += text;
+      else lines.push(text);
+      wrapping = goesOn;
+    }
+    return lines.map((line) => line.trimEnd()).join('\n').replace(/\n+$/, '');
+  }
+
   setWords(words) {
     this.#editor.setWords(words);
   }
@@ -122,11 +124,8 @@ export class TarvexTerminal {
     this.#term.textarea.setAttribute('inputmode', inputModeFor(reads));
     this.#keyBar?.show(reads);
     return new Promise((resolve) => {
-      this.#read = { prompt, resolve };
+      this.#read = { prompt, resolve, start: null };  // start: where the prompt is drawn, once it is
       this.#editor.begin(reads === 'command');
-      this.#origin = this.#lineWidth;
-      this.#at = this.#origin;
-      this.#drawn = null;
       this.#hear(`${prompt}\n`);
       this.#redraw();
       this.#takeEdits();
@@ -139,7 +138,11 @@ export class TarvexTerminal {
     this.#pending = [];  // what was typed ahead was meant for the program that ended
     const reason = status === 0 ? 'The session ended.' : `Tarvex stopped with status ${status}.`;
     const note = `${reason} Press Enter to start a new one.`;
-    this.#show(`${this.#lineWidth > 0 ? '\n' : ''}${kDim}${note}\x1b[0m\n`);
+    this.#then(async () => {
+      await this.#parsed();
+      const lineEnd = this.#term.buffer.active.cursorX > 0 ? '\n' : '';
+      this.#term.write(`${lineEnd}${kDim}${note}\x1b[0m\n`);
+    });
     this.#hear(`\n${note}\n`);
     this.#syncField();
     return new Promise((resolve) => {
@@ -176,15 +179,20 @@ export class TarvexTerminal {
     while (this.#log.childElementCount > kLogLines) this.#log.firstElementChild.remove();
   }
 
-  // Writes plain text and keeps count of the columns on the current line.
+  // Writes the program's text after everything queued before it.
   #show(text) {
-    if (text === '') return;
-    this.#term.write(text);
-    const lastBreak = Math.max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
-    if (lastBreak >= 0) this.#lineWidth = 0;
-    for (const char of text.slice(lastBreak + 1).replace(/\x1b\[[0-9;?]*[\x40-\x7e]/g, '')) {
-      if (char >= ' ' && char !== '\x7f') this.#lineWidth += charWidth(char);
-    }
+    if (text !== '') this.#then(() => this.#term.write(text));
+  }
+
+  // Queues a step that writes to the screen; it runs when the steps before it have.
+  #then(step) {
+    this.#queuedDraw = null;
+    this.#steps = this.#steps.then(step).catch((error) => console.error(error));
+  }
+
+  // Resolves when xterm.js has parsed everything written so far, so that the buffer shows it.
+  #parsed() {
+    return new Promise((resolve) => this.#term.write('', resolve));
   }
 
   // Every key and every change of the terminal's text field comes here, with the field as it is
@@ -282,87 +290,159 @@ export class TarvexTerminal {
 
   // Tab's list of the words the line could go on as, below it; then the prompt and line again.
   #list(matches) {
-    this.#moveTo(this.#layout().end);
+    const read = this.#read;
     const list = matches.join('  ');
-    this.#show(`\n${list}\n`);
+    const end = this.#picture(true);
+    this.#then(() => this.#draw(end));
+    this.#then(() => {
+      this.#term.write(`\n${list}\n`);
+      read.start?.marker.dispose();
+      read.start = null;
+    });
     this.#hear(`${list}\n`);
-    this.#origin = 0;
-    this.#at = 0;
-    this.#drawn = null;
     this.#redraw();
   }
 
   // Ends the read: the cursor goes past the line, the program gets `result`.
   #finish(result) {
-    this.#moveTo(this.#layout().end);
-    this.#show(result === kInterrupted ? '^C\n' : '\n');
-    const { resolve } = this.#read;
+    const read = this.#read;
+    const end = this.#picture(true);
+    this.#then(() => this.#draw(end));
+    this.#then(() => {
+      this.#term.write(result === kInterrupted ? '^C\n' : '\n');
+      read.start?.marker.dispose();
+    });
     this.#read = null;
-    this.#drawn = null;
-    resolve(result);
+    read.resolve(result);
   }
 
-  // Where each character of the prompt and line lands, counted in columns from the start of the
-  // screen line (a character too wide for the rest of a row goes to the next one).
-  #layout() {
-    const cols = this.#term.cols;
-    const chars = [...this.#read.prompt, ...this.#editor.line];
-    const positions = [];
-    let x = this.#origin;
-    for (const char of chars) {
-      const width = charWidth(char);
-      if (width > 0 && (x % cols) + width > cols) x += cols - (x % cols);
-      positions.push(x);
-      x += width;
-    }
-    const promptLength = [...this.#read.prompt].length;
-    const cursor = positions[promptLength + this.#editor.cursor] ?? x;
-    return { chars, positions, end: x, cursor };
+  // Where the on-screen keyboard leaves less room than the window (it shrinks only the visual
+  // viewport, where the browser does not resize the page for it), the page takes the room left,
+  // and the cursor's row is scrolled into it.
+  #followVisibleArea() {
+    const viewport = globalThis.visualViewport;
+    if (!viewport) return;
+    const follow = () => {
+      // A pinch zoom shrinks the visual viewport too, but by its scale, which the keyboard leaves at 1.
+      document.documentElement.style.setProperty('--visible-height', `${viewport.height * viewport.scale}px`);
+      // After the new layout and the terminal's fitting to it, which come before the next frame's.
+      requestAnimationFrame(() => requestAnimationFrame(() => this.#revealCursor()));
+    };
+    viewport.addEventListener('resize', follow);
+    follow();
   }
 
-  // The row a position is on; text that ends at the right margin leaves the cursor on its row.
-  #row(position, afterText) {
-    const cols = this.#term.cols;
-    if (afterText && position > 0 && position % cols === 0) return position / cols - 1;
-    return Math.floor(position / cols);
+  // Scrolls the page so that the cursor's row is in the part of the window that can be seen,
+  // while the terminal has the focus (the line being typed is then what the user looks at).
+  #revealCursor() {
+    if (document.activeElement !== this.#term.textarea) return;
+    const screen = this.#term.element?.querySelector('.xterm-screen')?.getBoundingClientRect();
+    if (!screen) return;
+    const buffer = this.#term.buffer.active;
+    const rowHeight = screen.height / this.#term.rows;
+    const top = screen.top + (buffer.baseY + buffer.cursorY - buffer.viewportY) * rowHeight;
+    const viewport = globalThis.visualViewport;
+    const seenTop = viewport?.offsetTop ?? 0;
+    const seenBottom = seenTop + (viewport?.height ?? innerHeight);
+    if (top + rowHeight > seenBottom) scrollBy(0, Math.ceil(top + rowHeight - seenBottom));
+    else if (top < seenTop) scrollBy(0, Math.floor(top - seenTop));
   }
 
-  #moveTo(position) {
-    if (!this.#drawn || position === this.#at) return;
-    const up = this.#row(this.#at, this.#afterText) - this.#row(position, false);
-    let sequence = up > 0 ? `\x1b[${up}A` : up < 0 ? `\x1b[${-up}B` : '';
-    sequence += `\x1b[${(position % this.#term.cols) + 1}G`;
-    this.#term.write(sequence);
-    this.#at = position;
-    this.#afterText = false;
+  // The control that copies the session's text, for those who cannot select it (a touch screen),
+  // and its status line, which says whether it did.
+  #offerCopy(button, status) {
+    button?.addEventListener('click', async () => {
+      status.textContent = '';
+      try {
+        await navigator.clipboard.writeText(this.text());
+        status.textContent = 'The session was copied.';
+      } catch (error) {
+        status.textContent = `The session could not be copied: ${error?.message ?? error}`;
+      }
+    });
   }
 
-  // Draws what changed of the prompt and line (all of it when `whole`), and puts the cursor in
-  // place. Typing at the end of the line writes just the character: the screen shows it once.
-  #redraw(whole = false) {
+  // What a redraw shows: the prompt and the line before the cursor, and the line after it (at
+  // the end of the line when `atEnd`).
+  #picture(atEnd = false) {
+    const { line, cursor } = this.#editor;
+    const split = atEnd ? line.length : cursor;
+    return { read: this.#read, before: this.#read.prompt + line.slice(0, split).join(''), after: line.slice(split).join('') };
+  }
+
+  // Draws the prompt and line again, once the steps queued before have run.
+  #redraw() {
     if (!this.#read) return;
-    const { chars, positions, end, cursor } = this.#layout();
-    const drawn = whole ? null : this.#drawn;
-    // Where the text from character `i` on starts: right after the one before it.
-    const after = (i) => (i === 0 ? this.#origin : positions[i - 1] + charWidth(chars[i - 1]));
-    let from = 0;
-    if (drawn) {
-      while (from < chars.length && from < drawn.length && chars[from] === drawn[from]) ++from;
-      // Not from the start of a row: the text is written from the row before, so that the
-      // terminal wraps it as its own.
-      while (from > 0 && after(from) % this.#term.cols === 0) --from;
+    const picture = this.#picture();
+    if (this.#queuedDraw) {
+      this.#queuedDraw.picture = picture;
+      return;
     }
-    if (this.#drawn && (whole || from < chars.length || from < drawn.length)) {
-      this.#moveTo(after(from));
-      this.#term.write('\x1b[J');
+    const queued = { picture };
+    this.#then(() => {
+      if (this.#queuedDraw === queued) this.#queuedDraw = null;
+      return this.#draw(queued.picture);
+    });
+    this.#queuedDraw = queued;
+  }
+
+  // Writes prompt and line from where the prompt starts (the first time from where the cursor
+  // is), erases what is left of the line drawn before, and puts the cursor where it is in the
+  // line. Where it lands is read from the terminal, which knows each character's width. The
+  // cursor is hidden meanwhile, so that it is never seen at the end of the line on its way back.
+  async #draw({ read, before, after }) {
+    const term = this.#term;
+    await this.#parsed();
+    term.write('\x1b[?25l');
+    if (read.start === null) {
+      read.start = this.#cursorPlace();
+      term.scrollToBottom();  // a new prompt is in view even when the screen was scrolled up
+    } else {
+      term.write(this.#goTo(read.start));
     }
-    if (from < chars.length) {
-      this.#term.write(chars.slice(from).join(''));
-      this.#at = end;
-      this.#afterText = true;
+    term.write(before);
+    if (after !== '') {
+      await this.#parsed();
+      const cursor = this.#cursorPlace();
+      term.write(`${after}\x1b[J`);
+      await this.#parsed();
+      // A wide character that did not fit in the row's last cell went to the next row: so does the cursor.
+      if (this.#emptyBeforeWrap(cursor)) ++cursor.cells;
+      term.write(this.#goTo(cursor));
+      cursor.marker.dispose();
+    } else {
+      term.write('\x1b[J');
     }
-    this.#drawn = chars;
-    this.#lineWidth = end;
-    this.#moveTo(cursor);
+    term.write('\x1b[?25h');
+    await this.#parsed();
+    this.#revealCursor();
+  }
+
+  // Where the cursor is, kept as the cells from the start of its line as the program wrote it
+  // (the first of the rows the terminal wrapped it onto), on a marker that moves with the buffer
+  // as the screen scrolls. A cursor left at the right margin by text that filled the row counts
+  // as at the start of the next row, where the next character goes.
+  #cursorPlace() {
+    const buffer = this.#term.buffer.active;
+    const row = buffer.baseY + buffer.cursorY;
+    let first = row;
+    while (first > 0 && buffer.getLine(first)?.isWrapped) --first;
+    return { marker: this.#term.registerMarker(first - row), cells: (row - first) * this.#term.cols + buffer.cursorX };
+  }
+
+  // Whether a place is the last cell of a row, left empty, where the row goes on in the next.
+  #emptyBeforeWrap({ marker, cells }) {
+    const { cols } = this.#term;
+    if (cells % cols !== cols - 1) return false;
+    const buffer = this.#term.buffer.active;
+    const row = marker.line + Math.floor(cells / cols);
+    return buffer.getLine(row)?.getCell(cols - 1)?.getChars() === '' && (buffer.getLine(row + 1)?.isWrapped ?? false);
+  }
+
+  // The escape sequence that moves the cursor to a place.
+  #goTo({ marker, cells }) {
+    const { cols, rows } = this.#term;
+    const row = marker.line + Math.floor(cells / cols) - this.#term.buffer.active.baseY;
+    return `\x1b[${Math.min(Math.max(row, 0), rows - 1) + 1};${(cells % cols) + 1}H`;
   }
 }

@@ -144,6 +144,7 @@ eachEngine((engine) => {
     await page.reload();
     const focused = () => page.evaluate(() => {
       const element = document.activeElement;
+      if (element.id === 'copy-session') return 'copy';  // the control below the terminal
       return element.closest('#terminal') ? 'terminal' : element.closest('#files') ? 'files' : element.outerHTML;
     });
     assert.equal(await focused(), 'terminal');
@@ -152,7 +153,7 @@ eachEngine((engine) => {
     assert.equal(await focused(), 'terminal');
     await page.press('Escape');
     await page.press('Tab');
-    assert.equal(await focused(), 'files');
+    assert.equal(await focused(), 'copy');
     await page.press('Shift+Tab');
     assert.equal(await focused(), 'terminal');
     await page.press('Escape');

@@ -1,6 +1,7 @@
-// The page around the terminal: every control can be reached in a short window, the dimmed note
-// can be read (in every engine), and the page installs as an app with its own icons (Chromium,
-// whose DevTools protocol says so).
+// The page around the terminal: every control can be reached in a short window, the terminal has
+// 80 columns in a window 1100 pixels wide, the session can be copied, the dimmed note can be read
+// (in every engine); on a phone the prompt stays in view above the on-screen keyboard, and the page
+// installs as an app with its own icons (Chromium, whose DevTools protocol can show these).
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -9,6 +10,11 @@ import { after, before, test } from 'node:test';
 import { eachEngine, engines, openBrowser, openPage } from './browser.mjs';
 
 const kEnded = 'The session ended. Press Enter to start a new one.';
+const kBanner = 'Brindlewick Tarvex v1.0\nFor a list of commands type "help"\n';
+const kOhmsLaw = 'Tarvex>ohmslaw\nLeave one answer blank\nEnter Voltage:12\nEnter Current:20m\nResistance:600.000 \n' +
+  'Power:240.000m\nTarvex>';
+// WebKitWebDriver gives the page no clipboard to read.
+const kNoClipboard = { webkit: 'WebKitWebDriver cannot give the page the clipboard' };
 // axe-core, the accessibility checker, to run in the page.
 const kAxe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -50,6 +56,7 @@ eachEngine((engine) => {
   let page;
   before(async () => {
     browser = await openBrowser({ engine });
+    await browser.allowClipboard();
     page = await openPage(browser);
   });
   after(() => browser?.close());
@@ -64,6 +71,9 @@ eachEngine((engine) => {
       }
       await page.waitFor(() => document.querySelector('#files li button') !== null);
       await page.evaluate(() => (document.getElementById('update').hidden = false));
+      // A picture, which takes its place beside the terminal or below it.
+      await page.type('rcode\n472A\n');
+      await page.waitFor(() => !document.getElementById('picture').hidden);
       // The terminal's screen fitted to its new place.
       await page.waitFor(() => {
         const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
@@ -71,13 +81,42 @@ eachEngine((engine) => {
       }, undefined, 5000).catch(() => {});
 
       assert.deepEqual(await page.evaluate(kCovered), []);
-      assert.ok(await page.evaluate(() => globalThis.tarvex.terminal.rows) >= 12);
+      const { rows, cols } = await page.evaluate(() => ({ rows: globalThis.tarvex.terminal.rows, cols: globalThis.tarvex.terminal.cols }));
+      assert.ok(rows >= 12, `${rows} rows`);
+      // Wide enough for the program's 80 columns, the picture and the files beside it.
+      if (width >= 1100) assert.ok(cols >= 80, `${cols} columns`);
       // Nothing wider than the window.
       assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0);
       await page.evaluate(() => scrollTo(0, 0));
       console.log(`screenshot: ${await page.saveScreenshot(`window-${width}x${height}-${engine}`)}`);
     });
   }
+
+  test('the control under the terminal copies the session\'s text, and says whether it did', async () => {
+    await page.reload();
+    await page.type('ohmslaw\n12\n20m\n');
+    await page.waitForLastLine('Tarvex>');
+    const copied = async () => {
+      await page.evaluate(() => (document.getElementById('copy-status').textContent = 'waiting'));
+      await page.click('#copy-session');
+      await page.waitFor(() => document.getElementById('copy-status').textContent !== 'waiting');
+      return page.text('#copy-status');
+    };
+    if (!kNoClipboard[engine]) {
+      assert.equal(await copied(), 'The session was copied.');
+      // The lines as the program wrote them, without the blanks at their ends.
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), (kBanner + kOhmsLaw).replace(/ \n/g, '\n'));
+    } else {
+      console.log(`# ${engine}: the copy itself not checked: ${kNoClipboard[engine]}`);
+    }
+    await page.evaluate(() => {
+      Object.defineProperty(navigator, 'clipboard', {
+        configurable: true,
+        value: { writeText: () => Promise.reject(new DOMException('Write permission denied.', 'NotAllowedError')) },
+      });
+    });
+    assert.equal(await copied(), 'The session could not be copied: Write permission denied.');
+  });
 
   test('axe-core finds no violation, with output on the screen and the update offered', async () => {
     await page.setViewport({ width: 1100, height: 720 });
@@ -119,6 +158,67 @@ eachEngine((engine) => {
     const background = 0x1b1d1e;  // the terminal's
     assert.ok(contrast(cell.rgb, background) >= 4.5, `contrast ${contrast(cell.rgb, background)}`);
   });
+});
+
+// Where the prompt's row is, and whether it can be seen: inside the terminal's screen and the
+// part of the window that the on-screen keyboard leaves (the visual viewport).
+const kPromptRowSeen = () => {
+  const terminal = globalThis.tarvex.terminal;
+  const buffer = terminal.buffer.active;
+  const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+  const rowHeight = screen.height / terminal.rows;
+  const row = buffer.baseY + buffer.cursorY - buffer.viewportY;
+  const top = screen.top + row * rowHeight;
+  const seen = row >= 0 && row < terminal.rows && top >= visualViewport.offsetTop - 0.5 &&
+    top + rowHeight <= visualViewport.offsetTop + visualViewport.height + 0.5;
+  return { seen, top: Math.round(top), bottom: Math.round(top + rowHeight), visible: Math.round(visualViewport.height) };
+};
+
+test('on a phone the prompt\'s row stays in view above the on-screen keyboard [chromium]', { skip: !engines.includes('chromium') && 'not testing Chromium' }, async () => {
+  const browser = await openBrowser({ engine: 'chromium', viewport: { width: 390, height: 844 } });
+  try {
+    const page = await openPage(browser, { prompt: false });
+    const cdp = await page.cdp();
+    const phone = (height) => cdp.send('Emulation.setDeviceMetricsOverride', { width: 390, height, deviceScaleFactor: 3, mobile: true });
+    await phone(844);
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    await page.reload();
+    assert.match(await page.evaluate(() => document.querySelector('meta[name=viewport]').content), /interactive-widget=resizes-content/);
+    // A finger's target.
+    const button = await page.evaluate(() => document.getElementById('copy-session').getBoundingClientRect().toJSON());
+    assert.ok(button.width >= 44 && button.height >= 44, `the copy control is ${button.width}×${button.height}`);
+
+    // Each keyboard as the browser tells the page of it: the window resized for it, as the meta
+    // asks of Chrome on Android; the visual viewport alone shrunk, as iOS does.
+    const keyboards = {
+      'the window shrinks': () => phone(400),
+      'the visual viewport shrinks': () => page.evaluate(() => {
+        Object.defineProperty(visualViewport, 'height', { configurable: true, get: () => 400 });
+        visualViewport.dispatchEvent(new Event('resize'));
+      }),
+    };
+    for (const [name, openKeyboard] of Object.entries(keyboards)) {
+      await phone(844);
+      await page.reload();
+      await page.type('help\n');  // the prompt at the bottom of the terminal
+      await page.waitForLastLine('Tarvex>');
+      await openKeyboard();
+      await page.waitFor(`(${kPromptRowSeen})().seen`, undefined, 5000).catch(() => {});
+      const shown = await page.evaluate(kPromptRowSeen);
+      assert.ok(shown.seen && shown.visible === 400, `${name}: ${JSON.stringify(shown)}`);
+      // After every answer.
+      for (const [line, prompt] of [['ohmslaw', 'Enter Voltage:'], ['12', 'Enter Current:'], ['20m', 'Tarvex>']]) {
+        await page.type(`${line}\n`);
+        await page.waitForLastLine(prompt);
+        await page.waitFor(`(${kPromptRowSeen})().seen`, undefined, 5000).catch(() => {});
+        const shown = await page.evaluate(kPromptRowSeen);
+        assert.ok(shown.seen, `${name}, after ${line}: ${JSON.stringify(shown)}`);
+      }
+      console.log(`screenshot: ${await page.saveScreenshot(`phone-keyboard-${name.replaceAll(' ', '-')}`)}`);
+    }
+  } finally {
+    await browser.close();
+  }
 });
 
 test('the page can be installed, with its own icons [chromium]', { skip: !engines.includes('chromium') && 'not testing Chromium' }, async () => {
