@@ -9,7 +9,7 @@ const compiled = WebAssembly.compileStreaming(fetch(wasmUrl)).catch(() =>
   fetch(wasmUrl).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)),
 );
 
-const [{ default: createTarvex }, { TarvexTerminal }, { DataDirectory }, { registerServiceWorker }, { drawFigure }] =
+const [{ default: createTarvex }, { TarvexTerminal }, { DataDirectory }, { registerServiceWorker, setAtCommandPrompt }, { drawFigure }] =
   await Promise.all([
     import('./tarvex_web.js'),
     import('./terminal.js'),
@@ -48,6 +48,8 @@ function runSession() {
         performance.mark('tarvex-interactive');
         registerServiceWorker(document.getElementById('update'));
       }
+      // A new version that another tab took reloads this one only at its command prompt.
+      setAtCommandPrompt(atCommandPrompt);
       return terminal.readLine(prompt, atCommandPrompt);
     },
     tarvexSetWords: (words) => terminal.setWords(words),
