@@ -12,18 +12,15 @@ const kOldBrowsers = [
 ];
 
 forEachEngine('a browser too old for the page is told which versions Tarvex needs', { skip: {
-  firefox: 'the old browser is played through the DevTools protocol, which only Chromium has here',
-  webkit: 'the old browser is played through the DevTools protocol, which only Chromium has here' } }, async (engine) => {
+  webkit: 'WebKitWebDriver runs no script of the test\'s before the page\'s own' } }, async (engine) => {
   const browser = await openBrowser({ engine });
   try {
     const page = await openPage(browser);
     assert.equal(await page.evaluate(() => document.getElementById('unsupported')), null);
     assert.equal(await page.isVisible('#terminal'), true);
 
-    const cdp = await page.cdp();
-    await cdp.send('Page.enable');
     for (const { lacks, script } of kOldBrowsers) {
-      const { identifier } = await cdp.send('Page.addScriptToEvaluateOnNewDocument', { source: script });
+      const { identifier } = await page.puppeteer.evaluateOnNewDocument(script);
       await page.reload({ prompt: false });
       await page.waitFor(() => document.readyState === 'complete');
       assert.equal(await page.isVisible('#unsupported'), true, lacks);
@@ -31,7 +28,7 @@ forEachEngine('a browser too old for the page is told which versions Tarvex need
         /too old for Tarvex\. It needs Safari 16\.4 or later \(on an iPhone or iPad, iOS or iPadOS 16\.4\), Chrome or Edge 97, or Firefox 108/, lacks);
       assert.equal(await page.evaluate(() => document.getElementById('unsupported').getAttribute('role')), 'alert', lacks);
       assert.equal(await page.isVisible('#terminal'), false, lacks);
-      await cdp.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+      await page.puppeteer.removeScriptToEvaluateOnNewDocument(identifier);
     }
   } finally {
     await browser.close();
