@@ -94,3 +94,15 @@ check_windows_zip_files() {
     return 1
   fi
 }
+
+# Installs the npm packages that web/package-lock.json pins into web/node_modules (npm ci), unless
+# the same lock file installed them already; npm itself too where Node.js came without it
+# (Debian's; NodeSource's Node.js brings its own, which Debian's npm conflicts with). Run from the
+# checkout's top.
+web_npm_packages() {
+  command -v npm >/dev/null || scripts/prerequisites npm
+  if ! cmp -s web/package-lock.json web/node_modules/.installed-lock.json; then
+    (cd web && npm ci --no-audit --no-fund --loglevel=error)
+    cp web/package-lock.json web/node_modules/.installed-lock.json
+  fi
+}

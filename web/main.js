@@ -3,7 +3,7 @@
 
 // program.js first: it starts compiling the program as soon as it is loaded, while the rest loads.
 const [{ Program }, { TarvexTerminal }, { kMaxSettingsFileSize }, { SettingsStore, errorText }, { FilesPanel },
-  { registerServiceWorker }, { drawFigure }] = await Promise.all([
+  { registerServiceWorker, setAtCommandPrompt }, { drawFigure }] = await Promise.all([
   import('./program.js'),
   import('./terminal.js'),
   import('./limits.js'),
@@ -37,6 +37,8 @@ const program = new Program({
     performance.mark('tarvex-interactive');
     registerServiceWorker(document.getElementById('update'));
   },
+  // A new version that another tab took reloads this one only at its command prompt.
+  onRead: (kind) => setAtCommandPrompt(kind === 'command'),
   onFilesFailed: (error) => panel.say(`The settings files could not be given to the program: ${errorText(error)}.`),
 });
 const store = new SettingsStore({

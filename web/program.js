@@ -34,6 +34,7 @@ export class Program {
   #terminal;
   #showFigure;
   #onFirstPrompt;
+  #onRead;
   #onFilesFailed;
   #files = [];  // { name, bytes }: the data directory's files
   #filesReady = Promise.resolve();
@@ -44,11 +45,13 @@ export class Program {
   //   terminal      write(text), readLine(prompt, kind), setWords(words), sessionEnded(status)
   //   showFigure    shows what the program reported (a figure or null)
   //   onFirstPrompt called once, when the program first waits for a line
+  //   onRead(kind)  called at every read, with what the program reads ('command', 'quantity', …)
   //   onFilesFailed(error)  the files could not be written into a new session's directory
-  constructor({ terminal, showFigure, onFirstPrompt = () => {}, onFilesFailed = () => {} }) {
+  constructor({ terminal, showFigure, onFirstPrompt = () => {}, onRead = () => {}, onFilesFailed = () => {} }) {
     this.#terminal = terminal;
     this.#showFigure = showFigure;
     this.#onFirstPrompt = onFirstPrompt;
+    this.#onRead = onRead;
     this.#onFilesFailed = onFilesFailed;
     // A trap reaches the page from the program's resumed code: it ends the session under way.
     // Emscripten's own throw after an abort (onAbort has ended that session) is handled too.
@@ -113,13 +116,14 @@ export class Program {
       tarvexWrite: guard((bytes) => terminal.write(decoder.decode(bytes, { stream: true }))),
       tarvexReadLine: guard((prompt, kind) => {
         session.started = true;
-        if (!this.#prompted) {
-          this.#prompted = true;
-          try {
-            this.#onFirstPrompt();
-          } catch (error) {
-            console.warn('Tarvex:', error);  // the page's business, not the session's
-          }
+        const first = !this.#prompted;
+        this.#prompted = true;
+        // The page's business, not the session's: a throw here is only reported.
+        try {
+          if (first) this.#onFirstPrompt();
+          this.#onRead(kind);
+        } catch (error) {
+          console.warn('Tarvex:', error);
         }
         // A read that fails is answered as such: the program then ends with its own message.
         return Promise.resolve()

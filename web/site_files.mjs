@@ -7,7 +7,7 @@ import { pathToFileURL } from 'node:url';
 
 // Copied from web/ as they are (index.html gets the version and the preloads).
 export const kPageFiles = [
-  'index.html', 'style.css', 'manifest.json',
+  'index.html', 'style.css', 'manifest.json', 'browser_support.js',
   'main.js', 'program.js', 'terminal.js', 'line_editor.js', 'key_bar.js', 'store.js', 'storage.js', 'offline.js', 'figures.js',
 ];
 

@@ -1,5 +1,6 @@
 // The service worker: the page works with the network gone once it has been opened, and a new
-// version of the site is offered and taken with one reload, never more.
+// version of the site is offered (also when the page comes back to the front) and taken with one
+// reload, never more; a tab in the middle of a dialogue reloads only at its next prompt.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -124,6 +125,61 @@ forEachEngine('a new version taken in one tab reaches the other one too, and bot
       assert.equal(await page.isVisible('#update'), false);
       assert.deepEqual(await page.errors(), []);
     }
+  } finally {
+    await browser.close();
+    rmSync(site, { recursive: true, force: true });
+  }
+});
+
+// No reload and no new visit: only the page's own look when it is shown again finds the new version.
+forEachEngine('a page brought back to the front looks for a new version, and offers it', async (engine) => {
+  const site = copyOfSite();
+  const browser = await openBrowser({ engine, site });
+  try {
+    const page = await openControlledPage(browser);
+    const loaded = await page.evaluate(() => performance.timeOrigin);
+    publishNewVersion(site);
+    await new Promise((done) => setTimeout(done, 1000));
+    assert.equal(await page.isVisible('#update'), false);
+
+    // As the browser tells a page that comes back to the front (it is shown all along here).
+    assert.equal(await page.evaluate(() => document.visibilityState), 'visible');
+    await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+    await page.waitFor(() => !document.querySelector('#update').hidden);
+    assert.equal(await page.evaluate(() => performance.timeOrigin), loaded);
+    assert.equal(await page.evaluate(() => document.body.dataset.version ?? null), null);
+  } finally {
+    await browser.close();
+    rmSync(site, { recursive: true, force: true });
+  }
+});
+
+forEachEngine('a tab in the middle of a dialogue when another takes a new version reloads at its next prompt', async (engine) => {
+  const site = copyOfSite();
+  const browser = await openBrowser({ engine, site });
+  try {
+    const [asking, busy] = [await openControlledPage(browser), await openControlledPage(browser)];
+    await busy.type('ohmslaw\n12\n');
+    const dialogue = `${kBanner}Tarvex>ohmslaw\nLeave one answer blank\nEnter Voltage:12\nEnter Current:`;
+    assert.equal(await busy.waitForScreen(dialogue), dialogue);
+    const busyLoaded = await busy.evaluate(() => performance.timeOrigin);
+
+    publishNewVersion(site);
+    await asking.reload();
+    await asking.waitFor(() => !document.querySelector('#update').hidden);
+    await asking.click('#update button');
+    await asking.waitFor(() => document.body?.dataset.version === 'new');
+    await asking.waitForLastLine('Tarvex>');
+
+    // The new version has taken over; the dialogue stays, and goes on where it was.
+    await new Promise((done) => setTimeout(done, 2000));
+    assert.equal(await busy.evaluate(() => performance.timeOrigin), busyLoaded);
+    assert.equal(await busy.screen(), dialogue);
+    await busy.type('20m\n');
+    await busy.waitFor(() => document.body?.dataset.version === 'new');
+    await busy.waitForLastLine('Tarvex>');
+    assert.equal(await busy.screen(), `${kBanner}Tarvex>`);
+    assert.deepEqual(await busy.errors(), []);
   } finally {
     await browser.close();
     rmSync(site, { recursive: true, force: true });

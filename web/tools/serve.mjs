@@ -24,7 +24,12 @@ const kTypes = {
 export function serve(folder, port = 0, { onRequest, headScript } = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    } catch {
+      return end(response, 400);  // a malformed escape (%E0%A4%A) or no URL at all
+    }
     onRequest?.(path);
     let file = normalize(join(root, path));
     if (file !== root && !file.startsWith(root + sep)) return end(response, 403);
