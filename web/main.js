@@ -15,7 +15,7 @@ const [{ Program }, { TarvexTerminal }, { kMaxSettingsFileSize }, { SettingsStor
 
 const terminal = new TarvexTerminal(document.getElementById('terminal'));
 // For the browser's console and the page's tests.
-globalThis.tarvex = { terminal: terminal.xterm };
+globalThis.tarvex = { terminal: terminal.xterm, pageTerminal: terminal };
 
 // Shows the drawing of what the program reported (a decoded colour code, a 555's times) beside
 // the terminal; a figure that cannot be drawn (null: a code that did not decode) hides it.

@@ -113,16 +113,16 @@ const kFailures = [
     how: 'what the program calls throws',
     prepare: () => {},
     restart: false,
-    // The terminal fails as it shows the program's next text.
+    // The page's terminal fails as it is given the program's next text (xterm.js itself draws
+    // later, from a queue, where a throw cannot reach the program).
     arm: () => {
-      const terminal = globalThis.tarvex.terminal;
-      const write = terminal.write;
-      terminal.write = function (text, ...rest) {
-        if (typeof text === 'string' && text.includes('Leave one answer blank')) {
-          terminal.write = write;
+      const terminal = globalThis.tarvex.pageTerminal;
+      terminal.write = function (text) {
+        if (text.includes('Leave one answer blank')) {
+          delete terminal.write;
           throw new Error('the terminal failed');
         }
-        return write.call(this, text, ...rest);
+        return Object.getPrototypeOf(terminal).write.call(this, text);
       };
     },
     lines: 'ohmslaw\n',
