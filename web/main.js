@@ -41,14 +41,14 @@ function runSession() {
   const decoder = new TextDecoder();
   const module = {
     tarvexWrite: (bytes) => terminal.write(decoder.decode(bytes, { stream: true })),
-    tarvexReadLine: (prompt, atCommandPrompt) => {
+    tarvexReadLine: (prompt, kind) => {
       // The first prompt: the page is ready for keys (bench/web_load.mjs reads the mark). Only now
       // the service worker starts, so that its download of the site does not slow the start.
       if (performance.getEntriesByName('tarvex-interactive').length === 0) {
         performance.mark('tarvex-interactive');
         registerServiceWorker(document.getElementById('update'));
       }
-      return terminal.readLine(prompt, atCommandPrompt);
+      return terminal.readLine(prompt, kind === 'command');
     },
     tarvexSetWords: (words) => terminal.setWords(words),
     tarvexFigure: showFigure,

@@ -38,7 +38,7 @@ EM_ASYNC_JS(int, AwaitPageLine, (const char* prompt, std::size_t prompt_size, co
 
 EM_JS(void, TakePageLine, (char* line, std::size_t size), {
   stringToUTF8(Module.tarvexAnswer, line, size + 1);
-  Module.tarvexAnswer = '';
+  Module.tarvexAnswer = "";
 });
 
 EM_JS(void, HandWordsToPage, (const char* words, std::size_t size), {
