@@ -1,5 +1,8 @@
-// A whole session from arbitrary bytes: every command, every dialogue, and the settings files of
-// a small data directory. The first byte picks the number settings.
+// A whole session from arbitrary bytes: every command, every dialogue, the figures they report and
+// the settings files of a small data directory. The first byte picks the number settings.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <istream>
@@ -8,9 +11,12 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <variant>
 
 #include "console/console.h"
+#include "console/figure_view.h"
 #include "fuzz_target.h"
 #include "shell/startup.h"
 
@@ -21,6 +27,38 @@ class DiscardBuffer : public std::streambuf {
  protected:
   int_type overflow(int_type c) override { return traits_type::not_eof(c); }
   std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+void Check(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "check failed: %s\n", what);
+    std::abort();
+  }
+}
+
+/// The page's view without the page: every figure is taken as the page would take it, and what
+/// it carries must be drawable as it says.
+class CheckingView : public FigureView {
+ public:
+  void Show(const Figure& figure) override {
+    if (const auto* astable = std::get_if<AstableFigure>(&figure)) {
+      Check(std::isfinite(astable->high_seconds) && std::isfinite(astable->low_seconds),
+            "an astable figure's times are finite");
+      Check(!astable->high.number.empty() && !astable->low.number.empty() &&
+                !astable->period.number.empty(),
+            "an astable figure says its times");
+    }
+    if (const auto* mono = std::get_if<MonostableFigure>(&figure)) {
+      Check(std::isfinite(mono->pulse_seconds), "a monostable figure's pulse is finite");
+      Check(!mono->pulse.number.empty(), "a monostable figure says its pulse");
+    }
+    if (const auto* resistor = std::get_if<ResistorFigure>(&figure)) {
+      Check(resistor->bands.size() == 4 || resistor->bands.size() == 5, "4 or 5 bands");
+      Check(!resistor->resistance.number.empty() && !resistor->tolerance.number.empty(),
+            "a resistor figure says its values");
+    }
+  }
+  void WriteColorName(std::ostream& out, std::string_view name, BandColor) override { out << name; }
 };
 
 void Write(const std::filesystem::path& path, const std::string& bytes) {
@@ -61,6 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostream out(&discard);
   static const FixtureDirectory data_directory;
   Console console(in, out, numbers, data_directory.path);
+  CheckingView view;
+  console.set_figure_view(&view);
   RunSession(console);
   return 0;
 }

@@ -1,5 +1,15 @@
 // The drawings: plain SVG, as text, from the figures the program reports (a decoded colour code,
 // a 555's times). No DOM here, so that the tests run under Node.
+//
+// A figure, as the program hands it over (null: nothing to show):
+//   { kind: 'resistor', bands: [{ color: 4, name: 'Yellow' }, ...],
+//     resistance: { text: '4.700k', unit: 'Ω' }, tolerance: { text: '5', unit: '%' } }
+//   { kind: 'astable', high: { seconds: 0.076246, text: '76.246m', unit: 's' },
+//     low: { seconds, text, unit }, period: { text, unit } }
+//   { kind: 'monostable', pulse: { seconds: 1.1, text: '1.100 ', unit: 's' } }
+// Every number the drawing says is a text the program wrote, in the dialogue's characters (its
+// separators, its prefix letter, a blank where there is none), followed by its unit; the seconds
+// only give the drawing its scale. Nothing here formats a number.
 
 // Screen colours of the twelve band colours, by key value (0 black to 9 white, 10 gold, 11
 // silver): brown, red and orange far apart in hue and lightness; gold and silver as gradients of
@@ -33,38 +43,12 @@ const kDefinitions =
   'orient="auto-start-reverse"><path d="M0,0 L10,5 L0,10 z" fill="currentColor"/></marker>' +
   '</defs>';
 
-const kPrefixes = [
-  [1e9, 'G'],
-  [1e6, 'M'],
-  [1e3, 'k'],
-  [1, ''],
-  [1e-3, 'm'],
-  [1e-6, 'µ'],
-  [1e-9, 'n'],
-  [1e-12, 'p'],
-];
-
 function escapeText(text) {
   return String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 }
 
-// A resistance as a colour code gives it: at most three significant digits, with k, M or G
-// ("4.7 kΩ", "0.47 Ω", "999 GΩ").
-export function formatOhms(ohms) {
-  const [scale, prefix] = kPrefixes.slice(0, 4).find(([scale]) => Math.abs(ohms) >= scale) ?? [1, ''];
-  return `${Number((ohms / scale).toPrecision(3))} ${prefix}Ω`;
-}
-
-// A time as the program writes it, three decimals with an SI prefix ("76.246 ms").
-export function formatSeconds(seconds) {
-  const [scale, prefix] = kPrefixes.find(([scale]) => Math.abs(seconds) >= scale * 0.9995) ?? kPrefixes.at(-1);
-  return `${(seconds / scale).toFixed(3)} ${prefix}s`;
-}
-
-// A tolerance in percent as the program writes it, with its sign ("±5 %", "±0.05 %").
-export function formatTolerance(percent) {
-  return `±${Number(percent.toPrecision(15))} %`;
-}
+// A number as the program wrote it, with its unit: "76.246ms", "1.100 s", "4.700kΩ".
+const said = (number) => `${number.text}${number.unit}`;
 
 function svgOpen(width, height, alt) {
   return (
@@ -83,10 +67,10 @@ const kBandLayouts = {
 };
 
 // A decoded colour code drawn as a resistor: leads, a body with its end caps, the bands.
-export function drawResistor({ bands, ohms, tolerance }) {
+export function drawResistor({ bands, resistance, tolerance }) {
   const layout = kBandLayouts[bands.length];
   if (!layout) return null;
-  const value = `${formatOhms(ohms)}, ${formatTolerance(tolerance)}`;
+  const value = `${said(resistance)}, ±${said(tolerance)}`;
   const alt = `${bands.map((band) => band.name).join(', ')}: ${value}`;
   const left = 130;
   const length = 630;
@@ -134,30 +118,28 @@ function guide(x, y1, y2) {
   return `<line x1="${x}" y1="${y1}" x2="${x}" y2="${y2}" stroke="currentColor" stroke-width="0.75" stroke-dasharray="3 3" opacity="0.6"/>`;
 }
 
-const isDrawable = (seconds) => Number.isFinite(seconds) && seconds > 0;
+const isDrawable = (time) => Number.isFinite(time?.seconds) && time.seconds > 0;
 
 // Two periods of a 555 astable's output, to scale, with the high and low times and the period.
 export function drawAstable({ high, low, period }) {
   if (!isDrawable(high) || !isDrawable(low)) return null;
-  const scale = kWaveWidth / (2 * (high + low));
-  const highWidth = high * scale;
-  const lowWidth = low * scale;
+  const scale = kWaveWidth / (2 * (high.seconds + low.seconds));
+  const highWidth = high.seconds * scale;
+  const lowWidth = low.seconds * scale;
   const [highY, lowY] = [70, 125];
   const x = [kWaveLeft];
   for (const width of [highWidth, lowWidth, highWidth, lowWidth]) x.push(x.at(-1) + width);
-  const alt =
-    `555 astable output, two periods: high ${formatSeconds(high)}, low ${formatSeconds(low)}, ` +
-    `period ${formatSeconds(period)}`;
+  const alt = `555 astable output, two periods: high ${said(high)}, low ${said(low)}, period ${said(period)}`;
   let svg = svgOpen(kWaveBox, 225, alt);
   svg +=
     `<path data-part="wave" fill="none" stroke="#7cc4ff" stroke-width="3" stroke-linejoin="miter" d="` +
     `M${x[0] - 15},${lowY} H${x[0]} V${highY} H${x[1]} V${lowY} H${x[2]} V${highY} H${x[3]} V${lowY} H${x[4]}"/>`;
   svg += guide(x[0], 30, 215) + guide(x[1], 30, 165) + guide(x[2], highY, 215);
-  svg += dimension('high', x[0], x[1], 45, `high ${formatSeconds(high)}`);
-  svg += dimension('low', x[1], x[2], 160, `low ${formatSeconds(low)}`);
-  svg += dimension('period', x[0], x[2], 210, `period ${formatSeconds(period)}`);
+  svg += dimension('high', x[0], x[1], 45, `high ${said(high)}`);
+  svg += dimension('low', x[1], x[2], 160, `low ${said(low)}`);
+  svg += dimension('period', x[0], x[2], 210, `period ${said(period)}`);
   svg += '</svg>';
-  return { svg, alt, caption: `High ${formatSeconds(high)}, low ${formatSeconds(low)}, period ${formatSeconds(period)}` };
+  return { svg, alt, caption: `High ${said(high)}, low ${said(low)}, period ${said(period)}` };
 }
 
 // A monostable's trigger and its output pulse, with the pulse's width.
@@ -165,7 +147,7 @@ export function drawMonostable({ pulse }) {
   if (!isDrawable(pulse)) return null;
   const start = 80;
   const end = start + 280;
-  const alt = `Monostable: a trigger, then an output pulse of ${formatSeconds(pulse)}`;
+  const alt = `Monostable: a trigger, then an output pulse of ${said(pulse)}`;
   let svg = svgOpen(kWaveBox, 250, alt);
   svg += `<text x="2" y="58" font-size="16" fill="currentColor">trigger</text>`;
   svg += `<text x="2" y="168" font-size="16" fill="currentColor">output</text>`;
@@ -176,9 +158,9 @@ export function drawMonostable({ pulse }) {
     `<path data-part="output" fill="none" stroke="#7cc4ff" stroke-width="3" ` +
     `d="M62,190 H${start} V130 H${end} V190 H${kWaveBox - 10}"/>`;
   svg += guide(start, 30, 235) + guide(end, 110, 235);
-  svg += dimension('pulse', start, end, 225, `pulse ${formatSeconds(pulse)}`);
+  svg += dimension('pulse', start, end, 225, `pulse ${said(pulse)}`);
   svg += '</svg>';
-  return { svg, alt, caption: `Pulse ${formatSeconds(pulse)}` };
+  return { svg, alt, caption: `Pulse ${said(pulse)}` };
 }
 
 // The drawing of a figure the program reported: {svg, alt, caption}, or null for nothing to draw

@@ -12,7 +12,7 @@ namespace {
 
 std::int32_t ReadInteger(Console& console, std::string_view prompt, std::int32_t fallback) {
   std::string line;
-  console.ReadLine(prompt, line);
+  console.ReadLine(prompt, line, ReadKind::kInteger);
   std::int32_t value = 0;
   return ParseInteger(line, value) ? value : fallback;
 }

@@ -1,5 +1,9 @@
+#include <optional>
+#include <string>
+
 #include "calculators/calculators.h"
 #include "calculators/timer_constants.h"
+#include "quantity/narrow_to_double.h"
 #include "quantity/read_quantity.h"
 #include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
@@ -15,8 +19,18 @@ void Astable555(Console& console) {
   const Quantity low_time = (kLn2 * c) * r2;
 
   ShowQuantity(console, "Frequency", frequency);
-  ShowQuantity(console, "High Time", high_time);
-  ShowQuantity(console, "Low Time", low_time);
-  console.Show(AstableFigure{static_cast<double>(high_time), static_cast<double>(low_time),
-                             static_cast<double>(period)});
+  const std::string high_text = ShowQuantity(console, "High Time", high_time);
+  const std::string low_text = ShowQuantity(console, "Low Time", low_time);
+  const std::optional<double> high_seconds = NarrowToDouble(high_time);
+  const std::optional<double> low_seconds = NarrowToDouble(low_time);
+  if (!high_seconds || !low_seconds) {
+    console.Show(NoFigure{});
+    return;
+  }
+  // The dialogue writes no period; the picture's is written as the times are.
+  console.Show(AstableFigure{{high_text, "s"},
+                             {low_text, "s"},
+                             {FormatQuantity(period, console.numbers()), "s"},
+                             *high_seconds,
+                             *low_seconds});
 }

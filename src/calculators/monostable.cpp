@@ -1,9 +1,11 @@
+#include <optional>
 #include <string>
 
 #include "calculators/calculators.h"
 #include "calculators/timer_constants.h"
 #include "console/text.h"
 #include "quantity/format_clock.h"
+#include "quantity/narrow_to_double.h"
 #include "quantity/read_number.h"
 #include "quantity/read_quantity.h"
 #include "quantity/safe_divide.h"
@@ -21,7 +23,8 @@ Quantity ReadTimeConstant(Console& console) {
   std::string answer;
   Quantity k =
       ReadNumber(console,
-                 "Enter Time constant(number or t for 555 timer or q for transistor):", answer)
+                 "Enter Time constant(number or t for 555 timer or q for transistor):", answer,
+                 ReadKind::kAnswer)
           .value_or(0);
   const std::string_view trimmed = Trim(answer);
   if (k == 0 && !trimmed.empty()) {
@@ -47,13 +50,22 @@ void Monostable(Console& console) {
   Quantity r = ReadQuantity(console, "Enter Resistance");
   Quantity c = ReadQuantity(console, "Enter Capacitance");
 
+  // A period typed is not written again: the picture's is written as a computed one is.
+  std::string pulse_text;
   if (t == 0) {
     t = (r * c) * k;
     const double days = ToDayValue(t * static_cast<Quantity>(kOneSecond));
     console.WriteLine("Duration: " + FormatClock(days, console.numbers().time_separator));
-    ShowQuantity(console, "Time Period", t);
+    pulse_text = ShowQuantity(console, "Time Period", t);
+  } else {
+    pulse_text = FormatQuantity(t, console.numbers());
   }
   if (r == 0) ShowQuantity(console, "Resistance", SafeDivide(console, t, k * c));
   if (c == 0) ShowQuantity(console, "Capacitance", SafeDivide(console, t, r * k));
-  console.Show(MonostableFigure{static_cast<double>(t)});
+  const std::optional<double> pulse_seconds = NarrowToDouble(t);
+  if (!pulse_seconds) {
+    console.Show(NoFigure{});
+    return;
+  }
+  console.Show(MonostableFigure{{pulse_text, "s"}, *pulse_seconds});
 }

@@ -6,8 +6,8 @@
 
 #include "quantity/quantity.h"
 
-/// What one colour means in each kind of band.
-struct TBandColor {
+/// What one colour means in each kind of band: as a digit, as the multiplier, as the tolerance.
+struct BandMeaning {
   uint8_t digit;        ///< 0 to 9, or kNoDigit for a colour that cannot stand in a digit band.
   Quantity multiplier;  ///< The factor in the multiplier band.
   Quantity tolerance;   ///< Percent in the tolerance band; 0 for a colour without one.
@@ -15,9 +15,10 @@ struct TBandColor {
 
 inline constexpr uint8_t kNoDigit = 10;
 
-struct TColorEntry {
+/// One key of the colour code: the colour's name and what it means in each band.
+struct ColorKey {
   std::string_view name;
-  TBandColor color;
+  BandMeaning meaning;
 };
 
 // 0.1, 0.05 and 0.01 as their nearest 80-bit values; 0.5 and 0.25 are exact.
@@ -29,7 +30,7 @@ inline constexpr Quantity kQuarter = TimesTwoToThe(1, -2);
 
 /// The twelve colours in key order: an entry's position is its key value, written as one
 /// upper-case hexadecimal digit.
-inline constexpr std::array<TColorEntry, 12> kBandColors = {{
+inline constexpr std::array<ColorKey, 12> kColorKeys = {{
     {"Black", {0, 1, 0}},
     {"Brown", {1, 10, 1}},
     {"Red", {2, 100, 2}},

@@ -8,7 +8,7 @@
 #include "quantity/number_format.h"
 #include "quantity/show_quantity.h"
 
-static_assert(kBandColors.size() == kBandColorCount, "one band colour for each table entry");
+static_assert(kColorKeys.size() == kBandColorCount, "one band colour for each key");
 
 namespace {
 
@@ -23,13 +23,13 @@ unsigned KeyValue(char16_t unit) {
 }
 
 void WriteLegend(Console& console) {
-  for (size_t key = 0; key < kBandColors.size(); ++key) {
+  for (size_t key = 0; key < kColorKeys.size(); ++key) {
     console.Write(std::string{kKeyCharacters[key], '='});
-    console.WriteColorName(kBandColors[key].name, static_cast<BandColor>(key));
+    console.WriteColorName(kColorKeys[key].name, static_cast<BandColor>(key));
     console.Write(",");
-    // Each entry is flushed as it is written, so that a terminal or pipe gets the legend in twelve
-    // writes, entry by entry; Tarvex keeps that on purpose. One write would carry the same bytes,
-    // so no transcript test would notice a change.
+    // The legend has always gone out entry by entry, a flush after each, and a program reading
+    // Tarvex through a pipe may rely on those twelve writes. One write would carry the same
+    // bytes, so no transcript test would notice the change: this line keeps it.
     console.Flush();
   }
   console.WriteLine("");
@@ -42,7 +42,7 @@ void Refuse(Console& console, const std::string& line) {
 }
 
 /// The first band that cannot stand as a digit, numbered from 1, or 0 when all can.
-size_t MisusedBand(const std::vector<TBandColor>& digit_bands) {
+size_t MisusedBand(const std::vector<BandMeaning>& digit_bands) {
   for (size_t i = 0; i < digit_bands.size(); ++i) {
     if (digit_bands[i].digit == kNoDigit) return i + 1;
   }
@@ -56,7 +56,7 @@ void ResistorColorCode(Console& console) {
   WriteLegend(console);
 
   std::string answer;
-  console.ReadLine("Enter 4 or 5 band color code:", answer);
+  console.ReadLine("Enter 4 or 5 band color code:", answer, ReadKind::kColorCode);
   // Characters count as UTF-16 code units; the answer is not trimmed, so a blank is a band.
   const std::u16string code = ToUtf16(answer);
   if (code.size() != 4 && code.size() != 5) {
@@ -64,33 +64,32 @@ void ResistorColorCode(Console& console) {
     return;
   }
 
-  std::vector<TBandColor> bands;
+  std::vector<BandMeaning> bands;
   bands.reserve(code.size());
   ResistorFigure figure;
   for (size_t i = 0; i < code.size(); ++i) {
     const unsigned key = KeyValue(code[i]);
-    if (key >= kBandColors.size()) {
+    if (key >= kColorKeys.size()) {
       Refuse(console, "Band#" + std::to_string(i + 1) + " is not a valid band");
       return;
     }
-    bands.push_back(kBandColors[key].color);
-    figure.bands.push_back({static_cast<BandColor>(key), std::string(kBandColors[key].name)});
+    bands.push_back(kColorKeys[key].meaning);
+    figure.bands.push_back({static_cast<BandColor>(key), std::string(kColorKeys[key].name)});
   }
 
   // All bands but the last two are digits; then come the multiplier and the tolerance.
-  const std::vector<TBandColor> digit_bands(bands.begin(), bands.end() - 2);
+  const std::vector<BandMeaning> digit_bands(bands.begin(), bands.end() - 2);
   if (const size_t misused = MisusedBand(digit_bands); misused != 0) {
     Refuse(console, "Misused band " + std::to_string(misused));
     return;
   }
   unsigned digits = 0;
-  for (const TBandColor& band : digit_bands) digits = 10 * digits + band.digit;
+  for (const BandMeaning& band : digit_bands) digits = 10 * digits + band.digit;
   const Quantity resistance = static_cast<Quantity>(digits) * bands[bands.size() - 2].multiplier;
   const Quantity tolerance = bands.back().tolerance;
 
-  ShowQuantity(console, "Resistance", resistance);
-  console.WriteLine("Tolerance: " + FormatGeneral(tolerance, console.numbers()) + "%");
-  figure.ohms = static_cast<double>(resistance);
-  figure.tolerance_percent = static_cast<double>(tolerance);
+  figure.resistance = {ShowQuantity(console, "Resistance", resistance), "\xCE\xA9"};  // Ω
+  figure.tolerance = {FormatGeneral(tolerance, console.numbers()), "%"};
+  console.WriteLine("Tolerance: " + figure.tolerance.number + "%");
   console.Show(figure);
 }

@@ -27,6 +27,10 @@ bool Console::ReadLine(std::string_view prompt, std::string& line, ReadKind kind
     if (status == ReadStatus::kLine) return true;
     line.clear();
     if (status == ReadStatus::kInterrupted) throw InputInterrupted();
+    // As a failed read of the input stream ends the session (ExitStatus).
+    if (status == ReadStatus::kFailed) {
+      throw StreamFailure("cannot read input", make_error_code(std::errc::io_error));
+    }
     at_end_ = true;
     return false;
   }

@@ -24,8 +24,9 @@ class Console {
   /// Writes the prompt, flushes when the read would wait, and reads one line without its line
   /// end (LF or CR LF). At end of input the line is empty and the result false. With a line
   /// source set, the output is flushed and the source shows the prompt and reads the line; when
-  /// the user abandons that read, InputInterrupted is thrown. The kind tells the source which
-  /// read it is; the input stream reads every kind alike.
+  /// the user abandons that read, InputInterrupted is thrown, and when the read fails,
+  /// StreamFailure, as for a failed read of the stream. The kind tells the source which answer it
+  /// reads; the input stream reads every kind alike.
   bool ReadLine(std::string_view prompt, std::string& line, ReadKind kind = ReadKind::kAnswer);
 
   /// Takes lines from the source instead of the input stream; nullptr returns to the stream.

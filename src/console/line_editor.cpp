@@ -3,6 +3,7 @@
 #include <histedit.h>
 #include <signal.h>
 #include <sys/select.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,6 +56,7 @@ class LineEditor final : public LineSource {
   std::vector<std::string> words_;
   std::string prompt_;
   ReadKind kind_ = ReadKind::kAnswer;
+  bool failed_ = false;  ///< a read of the terminal failed: libedit ends the line as at the end
   std::string previous_ctype_;
   struct sigaction previous_actions_[std::size(kSignals)]{};
   sigset_t previous_mask_{};
@@ -119,8 +121,15 @@ LineEditor::~LineEditor() {
 ReadStatus LineEditor::ReadLine(std::string_view prompt, std::string& line, ReadKind kind) {
   prompt_ = prompt;
   kind_ = kind;
+  failed_ = false;
   int count = 0;
   const char* text = el_gets(editor_, &count);
+  // libedit ends the read alike for the end of the input and a failed read (-1, or what was typed
+  // before it); only the key reader knows which it was.
+  if (failed_) {
+    line.clear();
+    return ReadStatus::kFailed;
+  }
   if (text != nullptr && count > 0) {
     line.assign(text, static_cast<size_t>(count));
     if (line.back() == '\n') line.pop_back();
@@ -139,7 +148,7 @@ ReadStatus LineEditor::ReadLine(std::string_view prompt, std::string& line, Read
     return ReadStatus::kInterrupted;
   }
   // A count of 0 is Ctrl-D on an empty line; -1 is the end of the terminal's input or an error.
-  if (count == 0 && kind == ReadKind::kAnswer) return ReadStatus::kLine;
+  if (count == 0 && kind != ReadKind::kCommand) return ReadStatus::kLine;
   return ReadStatus::kEnd;
 }
 
@@ -213,13 +222,25 @@ int LineEditor::ReadKey(EditLine* editor, wchar_t* key) {
     FD_SET(STDIN_FILENO, &input);
     if (pselect(STDIN_FILENO + 1, &input, nullptr, nullptr, nullptr, &self.waiting_mask_) < 0) {
       if (errno == EINTR) continue;
+      self.failed_ = true;
       return -1;
     }
     char byte = 0;
     const ssize_t count = read(STDIN_FILENO, &byte, 1);
-    if (count == 0) return 0;
+    if (count == 0) {
+      // A terminal in the editor's raw mode has no end-of-file key: a read of nothing means its
+      // other side has closed (Linux reads such a terminal as ended, and fails every other call
+      // on it with EIO). That is a failed read, not the end of the input.
+      termios modes{};
+      if (tcgetattr(STDIN_FILENO, &modes) != 0 || (modes.c_lflag & ICANON) == 0) {
+        self.failed_ = true;
+        return -1;
+      }
+      return 0;
+    }
     if (count < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;
+      self.failed_ = true;
       return -1;
     }
     const size_t decoded = std::mbrtowc(key, &byte, 1, &self.decoding_);

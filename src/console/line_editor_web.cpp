@@ -1,63 +1,21 @@
-#include <emscripten.h>
-
-#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/line_editor.h"
+#include "console/page_imports.h"
 
 namespace {
-
-// The page edits the line and hands it over whole. It answers a string, null at the end of the
-// input or {interrupted: true} for Ctrl-C; the answer waits in tarvexAnswer until it is copied.
-// clang-format off
-EM_ASYNC_JS(int, AwaitPageLine, (const char* prompt, std::size_t prompt_size, bool at_command), {
-  const answer = await Module.tarvexReadLine(
-      UTF8ToString(prompt, prompt_size), at_command !== 0);
-  if (answer === null || answer === undefined) return -1;
-  if (typeof answer !== "string") return -2;
-  Module.tarvexAnswer = answer;
-  return lengthBytesUTF8(answer);
-});
-
-EM_JS(void, TakePageLine, (char* line, std::size_t size), {
-  stringToUTF8(Module.tarvexAnswer, line, size + 1);
-  Module.tarvexAnswer = "";
-});
-
-EM_JS(void, GivePageWord, (const char* word, std::size_t size, bool first), {
-  if (first !== 0) Module.tarvexWords = [];
-  Module.tarvexWords.push(UTF8ToString(word, size));
-  if (Module.tarvexSetWords) Module.tarvexSetWords(Module.tarvexWords.slice());
-});
-// clang-format on
-
-// AwaitPageLine's answers other than a line's length in bytes, which is 0 or more.
-constexpr int kEnd = -1;
-constexpr int kInterrupted = -2;
 
 /// Lines edited in the page's terminal: it shows the prompt, keeps the history and completes the
 /// command words itself.
 class PageLineSource final : public LineSource {
  public:
-  explicit PageLineSource(const std::vector<std::string>& words) {
-    bool first = true;
-    for (const std::string& word : words) {
-      GivePageWord(word.data(), word.size(), first);
-      first = false;
-    }
-  }
+  explicit PageLineSource(const std::vector<std::string>& words) { PageSetWords(words); }
 
   ReadStatus ReadLine(std::string_view prompt, std::string& line, ReadKind kind) override {
-    const int answer = AwaitPageLine(prompt.data(), prompt.size(), kind == ReadKind::kCommand);
-    if (answer == kEnd) return ReadStatus::kEnd;
-    if (answer == kInterrupted) return ReadStatus::kInterrupted;
-    // The terminating NUL that stringToUTF8 writes needs one more byte.
-    line.resize(static_cast<std::size_t>(answer) + 1);
-    TakePageLine(line.data(), static_cast<std::size_t>(answer));
-    line.resize(static_cast<std::size_t>(answer));
-    return ReadStatus::kLine;
+    return PageReadLine(prompt, kind, line);
   }
 };
 

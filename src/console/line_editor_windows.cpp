@@ -61,9 +61,10 @@ class ConsoleLineEditor final : public LineSource {
         line = std::move(result.text);
         return result.status;
       }
-      // Ctrl-C ends the read with nothing read, possibly before its handler has run.
+      // Ctrl-C ends the read with nothing read, possibly before its handler has run. Otherwise
+      // nothing read is the end of the input, and a read that failed a console gone away.
       WaitForSingleObject(g_interrupt_event, 100);
-      if (!g_interrupted) return ReadStatus::kEnd;
+      if (!g_interrupted) return read ? ReadStatus::kEnd : ReadStatus::kFailed;
     }
     g_interrupted = false;
     ResetEvent(g_interrupt_event);

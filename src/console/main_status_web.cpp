@@ -1,18 +1,7 @@
-#include <emscripten.h>
-
 #include "console/main_status.h"
-
-namespace {
-
-// clang-format off
-EM_JS(void, TellPageStatus, (int status), {
-  Module.tarvexExited(status);
-});
-// clang-format on
-
-}  // namespace
+#include "console/page_imports.h"
 
 int MainStatus(int status) {
-  TellPageStatus(status);
+  PageExited(status);
   return status;
 }

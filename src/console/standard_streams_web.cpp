@@ -1,19 +1,13 @@
-#include <emscripten.h>
-
 #include <array>
 #include <cstddef>
 #include <memory>
 #include <streambuf>
+#include <string_view>
 
+#include "console/page_imports.h"
 #include "console/standard_streams.h"
 
 namespace {
-
-// clang-format off
-EM_JS(void, HandToPage, (const char* data, std::size_t size), {
-  Module.tarvexWrite(HEAPU8.slice(data, data + size));
-});
-// clang-format on
 
 /// In the page there is no standard output: what the program writes goes to the page's terminal
 /// in blocks, and on flush, as it would go to a terminal.
@@ -38,7 +32,9 @@ class PageOutputBuffer : public std::streambuf {
 
  private:
   void HandOver() {
-    if (pptr() > pbase()) HandToPage(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    if (pptr() > pbase()) {
+      PageWrite(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
+    }
     setp(buffer_.data(), buffer_.data() + buffer_.size());
   }
 

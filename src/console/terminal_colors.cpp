@@ -31,6 +31,10 @@ bool WantsColors(const char* term, const char* no_color) {
 
 std::string_view ColorSequence(BandColor color) { return kSequences[static_cast<size_t>(color)]; }
 
-void TerminalColorView::WriteColorName(std::ostream& out, std::string_view name, BandColor color) {
+void WriteInColor(std::ostream& out, std::string_view name, BandColor color) {
   out << ColorSequence(color) << name << kColorEnd;
+}
+
+void TerminalColorView::WriteColorName(std::ostream& out, std::string_view name, BandColor color) {
+  WriteInColor(out, name, color);
 }

@@ -18,6 +18,9 @@ std::string_view ColorSequence(BandColor color);
 /// fills a new line with the background colour of that moment).
 inline constexpr std::string_view kColorEnd = "\x1b[0m\x1b[K";
 
+/// Writes `name` in `color`: its ColorSequence, the name, kColorEnd.
+void WriteInColor(std::ostream& out, std::string_view name, BandColor color);
+
 /// The view of a colour terminal: band colours' names in their colours, figures not shown.
 class TerminalColorView : public FigureView {
  public:

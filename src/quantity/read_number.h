@@ -11,5 +11,7 @@
 /// number, without a prefix letter; nothing when it does not convert.
 std::optional<Quantity> ReadNumber(Console& console, std::string_view prompt);
 
-/// The same, keeping the line read for a caller that also looks at its text.
-std::optional<Quantity> ReadNumber(Console& console, std::string_view prompt, std::string& line);
+/// The same, keeping the line read for a caller that also looks at its text, and saying which
+/// kind of answer it reads (a number, or a letter in its place).
+std::optional<Quantity> ReadNumber(Console& console, std::string_view prompt, std::string& line,
+                                   ReadKind kind);

@@ -19,7 +19,7 @@ Quantity ReadQuantity(Console& console, std::string_view label) {
   std::string prompt(label);
   prompt += ':';
   std::string line;
-  console.ReadLine(prompt, line);
+  console.ReadLine(prompt, line, ReadKind::kQuantity);
 
   std::string_view text = Trim(line);
   int k = 0;

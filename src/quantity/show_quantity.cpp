@@ -17,24 +17,35 @@ char DisplayPrefixLetter(int k) {
   return ' ';
 }
 
-void ShowQuantity(Console& console, std::string_view label, Quantity value) {
+size_t FormatQuantity(Quantity value, const NumberSettings& numbers, char* out) {
   const int k = DisplayPrefixExponent(value);
   const Quantity scaled = value / PowerOfTen(k);
-  char text[kMaxNumberText + 3];
-  text[0] = ':';
-  size_t length = 1;
+  size_t length = 0;
   if (IsFinite(value) && !IsFinite(scaled)) {
     // Only the scaling overflowed: scale the decimal digits instead, so a finite value never
     // shows as infinite.
     DecimalDigits number = SignificantDigits(Abs(value));
     number.exponent -= k;
-    length += FormatThreeDecimals(SignBit(value), number, console.numbers(), text + 1);
+    length = FormatThreeDecimals(SignBit(value), number, numbers, out);
   } else {
-    length += FormatThreeDecimals(scaled, console.numbers(), text + 1);
+    length = FormatThreeDecimals(scaled, numbers, out);
   }
   // An overflowed result has no scale: INF, -INF or NAN stand alone, without a prefix letter.
-  if (IsFinite(value)) text[length++] = DisplayPrefixLetter(k);
-  text[length++] = '\n';
+  if (IsFinite(value)) out[length++] = DisplayPrefixLetter(k);
+  return length;
+}
+
+std::string FormatQuantity(Quantity value, const NumberSettings& numbers) {
+  char text[kMaxQuantityText];
+  return std::string(text, FormatQuantity(value, numbers, text));
+}
+
+std::string ShowQuantity(Console& console, std::string_view label, Quantity value) {
+  char text[kMaxQuantityText + 2];
+  text[0] = ':';
+  const size_t length = FormatQuantity(value, console.numbers(), text + 1);
+  text[length + 1] = '\n';
   console.Write(label);
-  console.Write(std::string_view(text, length));
+  console.Write(std::string_view(text, length + 2));
+  return std::string(text + 1, length);
 }

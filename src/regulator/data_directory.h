@@ -20,6 +20,7 @@ std::vector<std::string> ListEntriesEndingWith(const std::filesystem::path& dire
                                                std::string_view extension);
 
 /// The bytes of a file of at most `max_size` bytes, or nothing when it cannot be opened, a read
-/// fails part-way or it is larger. A larger file is never read further than max_size + 1 bytes.
+/// fails part-way or it is larger. It is read in blocks of 4 KiB: a larger file is given up within
+/// the block that passes max_size, so no more than max_size + 4 KiB of it is ever read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
                                          std::uintmax_t max_size);

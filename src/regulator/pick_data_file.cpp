@@ -13,7 +13,7 @@ namespace {
 /// is dropped. Nothing at end of input, so that a closed input cancels instead of waiting.
 std::optional<std::string> ReadFirstWord(Console& console, std::string_view prompt) {
   std::string line;
-  while (console.ReadLine(prompt, line)) {
+  while (console.ReadLine(prompt, line, ReadKind::kFileNumber)) {
     prompt = {};  // blank lines are answered without a fresh prompt
     const std::string_view answer = Trim(line);
     if (answer.empty()) continue;

@@ -6,7 +6,7 @@ void VoltageRegulator(Console& console) {
   TRegulatorSettings settings;
   std::string answer;
   console.ReadLine("Load settings for LM317(y for yes, n for no, f from a file, or x for exit):",
-                   answer);
+                   answer, ReadKind::kChoice);
   // An empty answer ends the command. Otherwise only the first character counts: anything but
   // y, f or x is n, a leading blank or tab included.
   if (answer.empty()) return;

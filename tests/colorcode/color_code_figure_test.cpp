@@ -16,27 +16,50 @@ std::vector<Figure> FiguresOf(const std::string& session) {
   return view.figures;
 }
 
-TEST(ResistorColorCodeFigure, CarriesTheDecodedBandsAndResult) {
+TEST(ResistorColorCodeFigure, CarriesTheDecodedBandsAndTheDialoguesTexts) {
+  constexpr NumberSettings kCommaDecimals{',', '.', ':'};
   const struct {
     const char* answer;
+    NumberSettings numbers;
     std::vector<std::string> names;
     std::vector<int> colors;
-    double ohms;
-    double tolerance;
+    const char* resistance;
+    const char* tolerance;
   } cases[] = {
-      {"472A", {"Yellow", "Violet", "Red", "Gold"}, {4, 7, 2, 10}, 4700, 5},
-      {"472a", {"Yellow", "Violet", "Red", "Gold"}, {4, 7, 2, 10}, 4700, 5},
-      {"10011", {"Brown", "Black", "Black", "Brown", "Brown"}, {1, 0, 0, 1, 1}, 1000, 1},
-      // Gold and silver multipliers.
-      {"47AB", {"Yellow", "Violet", "Gold", "Silver"}, {4, 7, 10, 11}, 4.7, 10},
-      {"47bb", {"Yellow", "Violet", "Silver", "Silver"}, {4, 7, 11, 11}, 0.47, 10},
-      {"99998", {"White", "White", "White", "White", "Gray"}, {9, 9, 9, 9, 8}, 999e9, 0.05},
+      {"472A", {}, {"Yellow", "Violet", "Red", "Gold"}, {4, 7, 2, 10}, "4.700k", "5"},
+      {"472a", {}, {"Yellow", "Violet", "Red", "Gold"}, {4, 7, 2, 10}, "4.700k", "5"},
+      {"10011", {}, {"Brown", "Black", "Black", "Brown", "Brown"}, {1, 0, 0, 1, 1}, "1.000k", "1"},
+      // Gold and silver multipliers: below one ohm the prefix is milli.
+      {"47AB", {}, {"Yellow", "Violet", "Gold", "Silver"}, {4, 7, 10, 11}, "4.700 ", "10"},
+      {"47bb", {}, {"Yellow", "Violet", "Silver", "Silver"}, {4, 7, 11, 11}, "470.000m", "10"},
+      {"47bb",
+       kCommaDecimals,
+       {"Yellow", "Violet", "Silver", "Silver"},
+       {4, 7, 11, 11},
+       "470,000m",
+       "10"},
+      {"99998",
+       {},
+       {"White", "White", "White", "White", "Gray"},
+       {9, 9, 9, 9, 8},
+       "999.000G",
+       "0.05"},
+      {"99998",
+       kCommaDecimals,
+       {"White", "White", "White", "White", "Gray"},
+       {9, 9, 9, 9, 8},
+       "999,000G",
+       "0,05"},
+      {"3566", {}, {"Orange", "Green", "Blue", "Blue"}, {3, 5, 6, 6}, "35.000M", "0.25"},
+      {"1097", {}, {"Brown", "Black", "White", "Violet"}, {1, 0, 9, 7}, "10.000G", "0.1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
-    const std::vector<Figure> figures = FiguresOf(std::string("rcode\n") + c.answer + "\n");
-    ASSERT_EQ(figures.size(), 1u);
-    const auto* resistor = std::get_if<ResistorFigure>(&figures[0]);
+    RecordingView view;
+    const std::string text =
+        RunSessionWithView(std::string("rcode\n") + c.answer + "\n", view, c.numbers);
+    ASSERT_EQ(view.figures.size(), 1u);
+    const auto* resistor = std::get_if<ResistorFigure>(&view.figures[0]);
     ASSERT_NE(resistor, nullptr);
     std::vector<std::string> names;
     std::vector<int> colors;
@@ -46,8 +69,12 @@ TEST(ResistorColorCodeFigure, CarriesTheDecodedBandsAndResult) {
     }
     EXPECT_EQ(names, c.names);
     EXPECT_EQ(colors, c.colors);
-    EXPECT_DOUBLE_EQ(resistor->ohms, c.ohms);
-    EXPECT_DOUBLE_EQ(resistor->tolerance_percent, c.tolerance);
+    EXPECT_EQ(resistor->resistance.number, WrittenAfter(text, "Resistance:"));
+    EXPECT_EQ(resistor->tolerance.number + "%", WrittenAfter(text, "Tolerance: "));
+    EXPECT_EQ(resistor->resistance.number, c.resistance);
+    EXPECT_EQ(resistor->tolerance.number, c.tolerance);
+    EXPECT_EQ(resistor->resistance.unit, "\xCE\xA9");
+    EXPECT_EQ(resistor->tolerance.unit, "%");
   }
 }
 

@@ -152,4 +152,23 @@ TEST(Console, NeverTakesAFailedReadOrWriteForTheEndOfTheInput) {
   }
 }
 
+TEST(Console, EndsTheSessionWhenTheLineSourceCannotRead) {
+  // A terminal that went away: as for a failed read of a stream, never the end of the input.
+  std::istringstream in;
+  std::ostringstream out;
+  ScriptedSource source({{ReadStatus::kFailed, "half typ"}}, &out);
+  Console console(in, out);
+  console.set_line_source(&source);
+  std::string line;
+  try {
+    console.ReadLine("Tarvex>", line, ReadKind::kCommand);
+    ADD_FAILURE() << "no failure";
+  } catch (const StreamFailure& failure) {
+    EXPECT_STREQ(failure.what(), "cannot read input");
+    EXPECT_EQ(failure.reason(), std::errc::io_error);
+  }
+  EXPECT_EQ(line, "");
+  EXPECT_FALSE(console.at_end());
+}
+
 }  // namespace

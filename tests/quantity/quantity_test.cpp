@@ -91,10 +91,10 @@ TEST(Quantity, TablesHoldTheNearestEightyBitValues) {
   };
   for (const auto& [name, values] : colors) {
     SCOPED_TRACE(name);
-    for (const TColorEntry& entry : kBandColors) {
+    for (const ColorKey& entry : kColorKeys) {
       if (entry.name != name) continue;
-      EXPECT_EQ(Encoding(entry.color.multiplier), Native(values.first));
-      EXPECT_EQ(Encoding(entry.color.tolerance), Native(values.second));
+      EXPECT_EQ(Encoding(entry.meaning.multiplier), Native(values.first));
+      EXPECT_EQ(Encoding(entry.meaning.tolerance), Native(values.second));
     }
   }
 }

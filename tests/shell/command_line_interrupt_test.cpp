@@ -2,6 +2,8 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -9,6 +11,7 @@
 #include "shell/startup.h"
 #include "support/scripted_source.h"
 #include "support/session.h"
+#include "support/test_directory.h"
 
 namespace {
 
@@ -46,21 +49,48 @@ TEST(RunCommandLine, TheEndOfTheSourceEndsTheSession) {
   EXPECT_EQ(source.prompts, (std::vector<std::string>{"Tarvex>", "Tarvex>"}));
 }
 
-TEST(RunCommandLine, SaysWhichReadsAreCommandLines) {
-  // The source gives Ctrl-D its meaning by the kind: only the command prompt's read is a command
-  // line, every question of a dialogue is an answer.
-  ScriptedSource source({{ReadStatus::kLine, "ohmslaw"},
-                         {ReadStatus::kLine, ""},
-                         {ReadStatus::kLine, "20m"},
-                         {ReadStatus::kLine, "600"},
-                         {ReadStatus::kLine, "vreg"},
-                         {ReadStatus::kLine, "x"},
-                         {ReadStatus::kLine, "exit"}});
-  RunWith(source);
-  const std::vector<ReadKind> expected = {ReadKind::kCommand, ReadKind::kAnswer,  ReadKind::kAnswer,
-                                          ReadKind::kAnswer,  ReadKind::kCommand, ReadKind::kAnswer,
-                                          ReadKind::kCommand};
-  EXPECT_EQ(source.kinds, expected);
+TEST(RunCommandLine, SaysWhichAnswerEachReadIsFor) {
+  // The source gives keys their meaning by the kind (Ctrl-D ends the session only at a command
+  // line; the page offers the keys that fit the answer).
+  const struct {
+    const char* line;
+    ReadKind kind;
+  } reads[] = {
+      {"ohmslaw", ReadKind::kCommand}, {"", ReadKind::kQuantity},
+      {"20m", ReadKind::kQuantity},    {"600", ReadKind::kQuantity},
+      {"rcode", ReadKind::kCommand},   {"472A", ReadKind::kColorCode},
+      {"adc", ReadKind::kCommand},     {"5", ReadKind::kQuantity},
+      {"8", ReadKind::kInteger},       {"", ReadKind::kInteger},
+      {"2.5", ReadKind::kQuantity},    {"mono", ReadKind::kCommand},
+      {"x", ReadKind::kAnswer},        {"vreg", ReadKind::kCommand},
+      {"f", ReadKind::kChoice},        {"-1", ReadKind::kFileNumber},
+      {"exit", ReadKind::kCommand},
+  };
+  ScriptedSource::Script script;
+  std::vector<ReadKind> expected;
+  for (const auto& read : reads) {
+    script.emplace_back(ReadStatus::kLine, read.line);
+    expected.push_back(read.kind);
+  }
+  const TestDirectory directory;
+  directory.WriteFile("lm317.vrg", "Vref=1.25\n");
+  ScriptedSource source(script);
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out, {}, directory.path());
+  console.set_line_source(&source);
+  RunSession(console);
+  EXPECT_EQ(source.kinds, expected) << out.str();
+}
+
+TEST(ReadKindName, NamesEachKindAsThePageIsTold) {
+  const std::pair<ReadKind, std::string_view> names[] = {
+      {ReadKind::kCommand, "command"}, {ReadKind::kQuantity, "quantity"},
+      {ReadKind::kInteger, "integer"}, {ReadKind::kColorCode, "color-code"},
+      {ReadKind::kChoice, "choice"},   {ReadKind::kFileNumber, "file-number"},
+      {ReadKind::kAnswer, "answer"},
+  };
+  for (const auto& [kind, name] : names) EXPECT_EQ(ReadKindName(kind), name);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/figure_view.h"
+#include "console/number_settings.h"
 #include "shell/startup.h"
 
 /// A figure view that keeps every figure shown, and writes each colour name as
@@ -21,11 +22,21 @@ class RecordingView : public FigureView {
   std::vector<Figure> figures;
 };
 
+/// What the dialogue wrote after `label` on its line ("Low Time:" gives "999.601m"); the last
+/// such line of `text`.
+inline std::string WrittenAfter(const std::string& text, std::string_view label) {
+  const size_t at = text.rfind(label);
+  if (at == std::string::npos) return "(no " + std::string(label) + ")";
+  const size_t start = at + label.size();
+  return text.substr(start, text.find('\n', start) - start);
+}
+
 /// Runs a whole session on `input` with `view` as the console's figure view; returns the text.
-inline std::string RunSessionWithView(const std::string& input, FigureView& view) {
+inline std::string RunSessionWithView(const std::string& input, FigureView& view,
+                                      NumberSettings numbers = {}) {
   std::istringstream in(input);
   std::ostringstream out;
-  Console console(in, out);
+  Console console(in, out, numbers);
   console.set_figure_view(&view);
   RunSession(console);
   return out.str();

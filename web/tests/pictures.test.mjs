@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { forEachEngine, openBrowser, openPage } from './browser.mjs';
-import { kResistorCases } from './figure_cases.mjs';
+import { kResistorCases, kTimerCases } from './figure_cases.mjs';
 
 // What the picture shows: hidden or not, its text alternative, its caption, its bands' fills.
 const kPicture = `(() => {
@@ -52,12 +52,12 @@ forEachEngine('a decoded code shows the resistor with its bands, and a code that
       });
     }
     await run(page, 'rcode\n472A');
-    await waitForAlt(page, 'Yellow, Violet, Red, Gold: 4.7 kΩ, ±5 %');
+    await waitForAlt(page, 'Yellow, Violet, Red, Gold: 4.700kΩ, ±5%');
     console.log(`screenshot: ${await page.saveScreenshot(`picture-resistor-${engine}`)}`);
 
     for (const code of ['47C2', 'A72B', '1234567']) {
       await run(page, 'rcode\n472A');
-      await waitForAlt(page, 'Yellow, Violet, Red, Gold: 4.7 kΩ, ±5 %');
+      await waitForAlt(page, 'Yellow, Violet, Red, Gold: 4.700kΩ, ±5%');
       await run(page, `rcode\n${code}`);
       const shown = await waitForAlt(page, null);
       assert.equal(shown.hidden, true, code);
@@ -102,6 +102,50 @@ forEachEngine('the legend\'s colour names are in their colours in the page\'s te
   }
 });
 
+// The numbers the dialogue wrote after `labels` in the terminal's last lines, as the screen shows
+// them.
+const written = (labels) => `(() => {
+  const buffer = globalThis.tarvex.terminal.buffer.active;
+  const lines = [];
+  for (let y = 0; y < buffer.length; ++y) lines.push(buffer.getLine(y).translateToString(true));
+  return ${JSON.stringify(labels)}.map((label) => {
+    const line = lines.findLast((text) => text.startsWith(label));
+    return line === undefined ? null : line.slice(label.length);
+  });
+})()`;
+
+forEachEngine('the pictures say the numbers the dialogue wrote, character for character', async (engine) => {
+  const browser = await openBrowser({ engine });
+  try {
+    const page = await openPage(browser);
+    for (const c of kTimerCases) {
+      await run(page, c.session);
+      const shown = await waitForAlt(page, c.alt);
+      assert.equal(shown.alt, c.alt, c.session);
+      assert.equal(shown.title, c.alt, c.session);
+      assert.equal(shown.caption, c.caption, c.session);
+      // Each number the dialogue wrote is in the text alternative and the caption as it was
+      // written (the terminal drops a trailing blank: the text is followed by its unit there).
+      const numbers = await page.evaluate(written(c.said));
+      assert.equal(numbers.length, c.said.length, c.session);
+      for (const number of numbers) {
+        assert.ok(number, `${c.session}: ${numbers}`);
+        assert.ok(shown.alt.includes(number) && shown.caption.includes(number), `${c.session}: ${number}`);
+      }
+    }
+    for (const c of kResistorCases) {
+      await run(page, `rcode\n${c.code}`);
+      const shown = await waitForAlt(page, c.alt);
+      const [resistance, tolerance] = await page.evaluate(written(['Resistance:', 'Tolerance: ']));
+      assert.ok(shown.caption.includes(resistance.trim()), `${c.code}: ${resistance}`);
+      assert.ok(shown.caption.includes(`±${tolerance}`), `${c.code}: ${tolerance}`);
+    }
+    assert.deepEqual(await page.errors(), []);
+  } finally {
+    await browser.close();
+  }
+});
+
 // The length on the screen of a dimension line of the picture: its length in the drawing, scaled
 // as the page shows the drawing.
 const width = (part) => `(() => {
@@ -114,7 +158,7 @@ forEachEngine('the astable\'s output is drawn to scale, and the monostable\'s pu
   try {
     const page = await openPage(browser);
     await run(page, 'astable\n1k\n10k\n10u');
-    const alt = '555 astable output, two periods: high 76.246 ms, low 69.315 ms, period 145.561 ms';
+    const alt = '555 astable output, two periods: high 76.246ms, low 69.315ms, period 145.561ms';
     assert.equal((await waitForAlt(page, alt)).alt, alt);
     const [high, low, period] = await page.evaluate(`[${width('high')}, ${width('low')}, ${width('period')}]`);
     assert.ok(Math.abs(high / low - 76.246 / 69.315) < 0.01, `high ${high}, low ${low}`);
@@ -122,15 +166,12 @@ forEachEngine('the astable\'s output is drawn to scale, and the monostable\'s pu
     console.log(`screenshot: ${await page.saveScreenshot(`picture-astable-${engine}`)}`);
 
     await run(page, 'astable\n10k\n10k\n1u');
-    await waitForAlt(page, '555 astable output, two periods: high 13.863 ms, low 6.931 ms, period 20.794 ms');
+    await waitForAlt(page, '555 astable output, two periods: high 13.863ms, low 6.931ms, period 20.794ms');
     const [equalHigh, equalLow] = await page.evaluate(`[${width('high')}, ${width('low')}]`);
     assert.ok(Math.abs(equalHigh / equalLow - 2) < 0.01, `high ${equalHigh}, low ${equalLow}`);
 
     await run(page, 'mono\nt\n\n10k\n100u');
-    const monoAlt = 'Monostable: a trigger, then an output pulse of 1.100 s';
-    const shown = await waitForAlt(page, monoAlt);
-    assert.equal(shown.alt, monoAlt);
-    assert.equal(shown.caption, 'Pulse 1.100 s');
+    await waitForAlt(page, kTimerCases.at(-1).alt);
     console.log(`screenshot: ${await page.saveScreenshot(`picture-monostable-${engine}`)}`);
 
     // Times that cannot be drawn to scale hide the picture.

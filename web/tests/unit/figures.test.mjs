@@ -3,12 +3,13 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { drawFigure, formatOhms, formatSeconds, kBandPaints } from '../../figures.js';
-import { bandsOf, kNames, kResistorCases, resistorFigure } from '../figure_cases.mjs';
+import { readFileSync } from 'node:fs';
+import { drawFigure, kBandPaints } from '../../figures.js';
+import { bandsOf, kNames, kResistorCases, kTimerCases, resistorFigure } from '../figure_cases.mjs';
 
 test('a decoded code is drawn with its bands in their colours and named in its text alternative', () => {
   for (const c of kResistorCases) {
-    const drawn = drawFigure(resistorFigure(c.code, c.ohms, c.tolerance));
+    const drawn = drawFigure(resistorFigure(c.code, c.resistance, c.tolerance));
     assert.deepEqual(bandsOf(drawn.svg).map((band) => band.paint), c.paints, c.code);
     assert.equal(drawn.alt, c.alt, c.code);
     assert.match(drawn.svg, new RegExp(`role="img" aria-label="${c.alt}"><title>${c.alt}</title>`), c.code);
@@ -16,16 +17,21 @@ test('a decoded code is drawn with its bands in their colours and named in its t
   }
 });
 
+// Figures of the given times; their texts do not matter to the drawing's shape.
+const time = (seconds) => ({ seconds, text: `${seconds}`, unit: 's' });
+const astable = (high, low) => ({ kind: 'astable', high: time(high), low: time(low), period: { text: '?', unit: 's' } });
+const monostable = (pulse) => ({ kind: 'monostable', pulse: time(pulse) });
+
 test('nothing is drawn for a code that did not decode, nor for times that cannot be drawn to scale', () => {
   for (const figure of [
     null,
-    { kind: 'resistor', bands: [], ohms: 0, tolerance: 0 },
-    { kind: 'astable', high: 0, low: 0, period: 0 },
-    { kind: 'astable', high: -62.383e-3, low: 69.315e-3, period: 6.93e-3 },
-    { kind: 'astable', high: Infinity, low: 1, period: Infinity },
-    { kind: 'monostable', pulse: 0 },
-    { kind: 'monostable', pulse: -1.1 },
-    { kind: 'monostable', pulse: NaN },
+    { kind: 'resistor', bands: [], resistance: { text: '0.000p', unit: 'Ω' }, tolerance: { text: '0', unit: '%' } },
+    astable(0, 0),
+    astable(-62.383e-3, 69.315e-3),
+    astable(Infinity, 1),
+    monostable(0),
+    monostable(-1.1),
+    monostable(NaN),
   ]) {
     assert.equal(drawFigure(figure), null, JSON.stringify(figure));
   }
@@ -33,7 +39,7 @@ test('nothing is drawn for a code that did not decode, nor for times that cannot
 
 test('the tolerance band is set apart from the others, as on a real part', () => {
   for (const code of ['472A', '10011']) {
-    const xs = [...drawFigure(resistorFigure(code, 1, 1)).svg.matchAll(/data-band="[^"]*" x="([\d.]+)"/g)].map((m) => Number(m[1]));
+    const xs = [...drawFigure(resistorFigure(code, '1.000 ', '1')).svg.matchAll(/data-band="[^"]*" x="([\d.]+)"/g)].map((m) => Number(m[1]));
     const gaps = xs.slice(1).map((x, i) => x - xs[i]);
     assert.ok(gaps.at(-1) > 2 * Math.max(...gaps.slice(0, -1)), `${code}: ${gaps}`);
   }
@@ -69,30 +75,35 @@ function span(svg, part) {
 
 test('the astable\'s high and low times are drawn in the ratio of the times', () => {
   for (const [high, low] of [[76.246e-3, 69.315e-3], [13.863e-3, 6.931e-3], [1, 1e-3], [5e-9, 3e-6]]) {
-    const drawn = drawFigure({ kind: 'astable', high, low, period: high + low });
+    const drawn = drawFigure(astable(high, low));
     const [highWidth, lowWidth] = [span(drawn.svg, 'high'), span(drawn.svg, 'low')];
     assert.ok(Math.abs(highWidth / lowWidth - high / low) < 1e-9 * (high / low), `${high} ${low}`);
     assert.ok(Math.abs(span(drawn.svg, 'period') - (highWidth + lowWidth)) < 1e-9);
   }
-  const drawn = drawFigure({ kind: 'astable', high: 76.246e-3, low: 69.315e-3, period: 145.561e-3 });
-  assert.equal(drawn.alt, '555 astable output, two periods: high 76.246 ms, low 69.315 ms, period 145.561 ms');
-  assert.match(drawn.svg, /aria-label="555 astable output, two periods: high 76\.246 ms/);
 });
 
 test('the monostable draws the trigger and the pulse with its width', () => {
-  const drawn = drawFigure({ kind: 'monostable', pulse: 1.1 });
-  assert.equal(drawn.alt, 'Monostable: a trigger, then an output pulse of 1.100 s');
+  const drawn = drawFigure(monostable(1.1));
   assert.match(drawn.svg, /data-part="trigger"/);
   assert.match(drawn.svg, /data-part="output"/);
   assert.ok(span(drawn.svg, 'pulse') > 0);
 });
 
-test('values are written with their prefixes', () => {
-  const cases = [
-    [formatOhms, 4700, '4.7 kΩ'], [formatOhms, 0.47, '0.47 Ω'], [formatOhms, 0, '0 Ω'],
-    [formatOhms, 5.69e9, '5.69 GΩ'], [formatOhms, 100, '100 Ω'], [formatOhms, 0.01, '0.01 Ω'],
-    [formatSeconds, 76.246e-3, '76.246 ms'], [formatSeconds, 1.1, '1.100 s'], [formatSeconds, 2000, '2.000 ks'],
-    [formatSeconds, 6.931e-6, '6.931 µs'], [formatSeconds, 0.9999999, '1.000 s'],
-  ];
-  for (const [format, value, text] of cases) assert.equal(format(value), text, `${value}`);
+test('the drawings say the program\'s texts, character for character, and no number of their own', () => {
+  for (const c of kTimerCases) {
+    const drawn = drawFigure(c.figure);
+    assert.equal(drawn.alt, c.alt, c.session);
+    assert.equal(drawn.caption, c.caption, c.session);
+    assert.ok(drawn.svg.includes(`aria-label="${c.alt}"><title>${c.alt}</title>`), c.session);
+    // Each dimension's label is the time's text as given, whatever its characters.
+    const odd = structuredClone(c.figure);
+    for (const key of ['high', 'low', 'period', 'pulse']) if (odd[key]) odd[key].text = `<${key} 1,5>`;
+    const labels = [...drawFigure(odd).svg.matchAll(/<text [^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
+    for (const key of ['high', 'low', 'period', 'pulse']) {
+      if (odd[key]) assert.ok(labels.includes(`${key} &lt;${key} 1,5&gt;s`), `${c.session}: ${labels}`);
+    }
+  }
+  // The module writes no number: none of the number formatting calls of JavaScript is in it.
+  const source = readFileSync(new URL('../../figures.js', import.meta.url), 'utf8');
+  assert.doesNotMatch(source, /toFixed|toPrecision|toLocaleString|Intl\./);
 });
