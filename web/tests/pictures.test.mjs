@@ -20,9 +20,19 @@ const kPicture = `(() => {
 })()`;
 
 // Runs a command's dialogue and waits for the next command prompt.
+// (The terminal draws from a queue, after the picture is shown: the session's last answer and the
+// prompt after it are waited for, not just a prompt, which the screen showed before too.)
 async function run(page, lines) {
+  const before = (await page.screen()).length;
   await page.type(`${lines}\n`);
-  await page.waitForLastLine('Tarvex>');
+  const last = `${lines.split('\n').at(-1)}\n`;
+  const deadline = Date.now() + 20000;
+  for (;;) {
+    const screen = await page.screen();
+    if (screen.slice(before).includes(last) && screen.endsWith('\nTarvex>')) return;
+    assert.ok(Date.now() < deadline, `no prompt after ${JSON.stringify(lines)}; the screen:\n${screen}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 // Waits for the picture to say `alt` (null: hidden), then returns what it shows.
