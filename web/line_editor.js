@@ -88,12 +88,20 @@ export function textEdits(text) {
 // so that the edits also apply to a line that only later takes them. Where a run of equal
 // characters makes the change's place ambiguous, it is put to end at the caret, where typing is.
 // The line's cursor may sit inside a character with its combining marks, where a browser puts no
-// caret: it types at that character's start or end instead, and the text goes in at the cursor.
+// caret: it moves its caret to that character's start or end, or types there, and the text goes
+// in at the cursor.
 export function fieldEdits(line, cursor, value, caret) {
   const before = [...line];
   const after = [...value];
   const cursorAt = [...line.slice(0, cursor)].length;
   let caretAt = [...value.slice(0, caret)].length;
+  // Text typed at the cursor, before a combining mark: the caret is after the text, though the
+  // browser says it is after the mark too.
+  const typedEnd = cursor + value.length - line.length;
+  if (typedEnd > cursor && value.startsWith(line.slice(0, cursor)) && value.endsWith(line.slice(cursor))) {
+    const typedInto = clusterAround(value, typedEnd);
+    if (typedInto && (caretAt === typedInto.start || caretAt === typedInto.end)) caretAt = [...value.slice(0, typedEnd)].length;
+  }
   let suffix = 0;
   const maxSuffix = Math.min(before.length, Math.max(0, after.length - caretAt));
   while (suffix < maxSuffix && before.at(-1 - suffix) === after.at(-1 - suffix)) ++suffix;
@@ -103,9 +111,12 @@ export function fieldEdits(line, cursor, value, caret) {
   const removed = before.length - suffix - prefix;
   const inserted = after.slice(prefix, after.length - suffix);
   const cluster = clusterAround(line, cursor);
-  if (removed === 0 && inserted.length > 0 && cluster && (prefix === cluster.start || prefix === cluster.end)) {
+  const atEdge = (place) => cluster !== null && (place === cluster.start || place === cluster.end);
+  if (removed === 0 && inserted.length > 0 && atEdge(prefix)) {
     if (caretAt === prefix + inserted.length) caretAt = cursorAt + inserted.length;
     prefix = cursorAt;
+  } else if (value === line && atEdge(caretAt)) {
+    return [];  // the browser put its caret there because it cannot put it at the cursor
   }
   const edits = [];
   if (removed > 0 || inserted.length > 0) {

@@ -346,10 +346,14 @@ describe('fieldEdits', () => {
     ['a|a', 'aa|a'], ['aa|', 'a|a'], ['ohmslwa|', 'ohmslaw|'], ['ohmslwa |', 'ohmslaw |'], ['x|', 'x中|'],
     ['a中|b', 'a|b'], ['𝄞|', '𝄞𝄞|'], ['abc|', 'a|bc'], ['|abc', 'abc|'], ['ab|', 'cd|'],
     ['caf|\u0301!', 'caf\u0301o|!', 'cafo|\u0301!'], ['cafe|\u0301!', 'cafx|e\u0301!', 'cafex|\u0301!'],
-    ['c|\u0327\u0301a', 'c\u0327\u0301ab|a', 'cab|\u0327\u0301a'], ['c\u0327|\u0301', 'c\u0327\u0301x|', 'c\u0327x|\u0301'],
+    ['caf|\u0301!', 'cafo\u0301|!', 'cafo|\u0301!'], ['c|\u0327\u0301a', 'c\u0327\u0301ab|a', 'cab|\u0327\u0301a'], ['c\u0327|\u0301', 'c\u0327\u0301x|', 'c\u0327x|\u0301'],
     ['\u{1f469}|\u200d\u{1f52c}', '\u{1f469}\u200d\u{1f52c}!|', '\u{1f469}!|\u200d\u{1f52c}'],
-    // Where the caret can be, and for what is not a plain insertion, the field is taken as it is.
-    ['caf\u0301|!', 'caf\u0301o|!'], ['caf|\u0301!', 'cax|\u0301!'], ['caf|\u0301!', 'caf\u0301|!'],
+    // The caret put at the character's start or end is where the cursor is.
+    ['caf|\u0301!', 'caf\u0301|!', 'caf|\u0301!'], ['cafe|\u0301!', 'caf|e\u0301!', 'cafe|\u0301!'],
+    // Where the caret can be, and for what is not a plain insertion or the caret put at the edge,
+    // the field is taken as it is.
+    ['caf\u0301|!', 'caf\u0301o|!'], ['caf|\u0301!', 'cax|\u0301!'], ['caf|\u0301!', 'caf\u0301!|'],
+    ['caf|\u0301!', 'c|af\u0301!'],
   ];
   const split = (text) => [text.replace('|', ''), text.indexOf('|')];
   for (const [from, to, line = to] of kCases) {
