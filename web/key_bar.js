@@ -18,10 +18,12 @@ export function inputModeFor(kind) {
 }
 
 export class KeyBar {
+  element;
   #quantityKeys;
   #enter;
 
   constructor(element, press) {
+    this.element = element;
     this.#quantityKeys = [...element.querySelectorAll('[data-reads=quantity]')];
     this.#enter = element.querySelector('[data-key=Enter]');
     // A tap would move the focus to the button, and close the on-screen keyboard.
@@ -38,6 +40,11 @@ export class KeyBar {
     // The terminal's screen leaves the bar's height free below it.
     const terminal = element.parentElement;
     new ResizeObserver(() => terminal.style.setProperty('--key-bar-height', `${element.offsetHeight}px`)).observe(element);
+  }
+
+  // Whether the bar is on the page (a touch screen).
+  get shown() {
+    return !this.element.hidden && this.element.offsetHeight > 0;
   }
 
   // The keys for what the program reads now.

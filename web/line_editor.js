@@ -87,11 +87,21 @@ export function textEdits(text) {
 // over), and the cursor goes where the caret is. Cursor moves are relative ({move: characters}),
 // so that the edits also apply to a line that only later takes them. Where a run of equal
 // characters makes the change's place ambiguous, it is put to end at the caret, where typing is.
+// The line's cursor may sit inside a character with its combining marks, where a browser puts no
+// caret: it moves its caret to that character's start or end, or types there, and the text goes
+// in at the cursor.
 export function fieldEdits(line, cursor, value, caret) {
   const before = [...line];
   const after = [...value];
   const cursorAt = [...line.slice(0, cursor)].length;
-  const caretAt = [...value.slice(0, caret)].length;
+  let caretAt = [...value.slice(0, caret)].length;
+  // Text typed at the cursor, before a combining mark: the caret is after the text, though the
+  // browser says it is after the mark too.
+  const typedEnd = cursor + value.length - line.length;
+  if (typedEnd > cursor && value.startsWith(line.slice(0, cursor)) && value.endsWith(line.slice(cursor))) {
+    const typedInto = clusterAround(value, typedEnd);
+    if (typedInto && (caretAt === typedInto.start || caretAt === typedInto.end)) caretAt = [...value.slice(0, typedEnd)].length;
+  }
   let suffix = 0;
   const maxSuffix = Math.min(before.length, Math.max(0, after.length - caretAt));
   while (suffix < maxSuffix && before.at(-1 - suffix) === after.at(-1 - suffix)) ++suffix;
@@ -100,6 +110,14 @@ export function fieldEdits(line, cursor, value, caret) {
   while (prefix < maxPrefix && before[prefix] === after[prefix]) ++prefix;
   const removed = before.length - suffix - prefix;
   const inserted = after.slice(prefix, after.length - suffix);
+  const cluster = clusterAround(line, cursor);
+  const atEdge = (place) => cluster !== null && (place === cluster.start || place === cluster.end);
+  if (removed === 0 && inserted.length > 0 && atEdge(prefix)) {
+    if (caretAt === prefix + inserted.length) caretAt = cursorAt + inserted.length;
+    prefix = cursorAt;
+  } else if (value === line && atEdge(caretAt)) {
+    return [];  // the browser put its caret there because it cannot put it at the cursor
+  }
   const edits = [];
   if (removed > 0 || inserted.length > 0) {
     if (prefix !== cursorAt) edits.push({ move: prefix - cursorAt });
@@ -113,6 +131,16 @@ export function fieldEdits(line, cursor, value, caret) {
   if (lastBreak >= 0 && caretAt <= prefix + lastBreak) return edits;
   if (caretAt !== at) edits.push({ move: caretAt - at });
   return edits;
+}
+
+// The character with its combining marks that `cursor` (in UTF-16 units) is inside of, as the
+// start and end of it in code points; null where the cursor is between two such characters.
+const kGraphemes = globalThis.Intl?.Segmenter ? new Intl.Segmenter(undefined, { granularity: 'grapheme' }) : null;
+function clusterAround(text, cursor) {
+  const segment = kGraphemes?.segment(text).containing(cursor);
+  if (!segment || segment.index === cursor) return null;
+  const start = [...text.slice(0, segment.index)].length;
+  return { start, end: start + [...segment.segment].length };
 }
 
 // What each browser event means. `read(event)` takes a plain copy of a keydown, keyup,

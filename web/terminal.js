@@ -318,13 +318,17 @@ export class TarvexTerminal {
 
   // Where the on-screen keyboard leaves less room than the window (it shrinks only the visual
   // viewport, where the browser does not resize the page for it), the page takes the room left,
-  // and the cursor's row is scrolled into it.
+  // has room as tall as the keyboard below it (the window scrolls no further than its own height,
+  // which the keyboard covers the bottom of), and the cursor's row is scrolled into view.
   #followVisibleArea() {
     const viewport = globalThis.visualViewport;
     if (!viewport) return;
     const follow = () => {
       // A pinch zoom shrinks the visual viewport too, but by its scale, which the keyboard leaves at 1.
-      document.documentElement.style.setProperty('--visible-height', `${viewport.height * viewport.scale}px`);
+      const visible = viewport.height * viewport.scale;
+      const style = document.documentElement.style;
+      style.setProperty('--visible-height', `${visible}px`);
+      style.setProperty('--covered-height', `${Math.max(0, innerHeight - visible)}px`);
       // After the new layout and the terminal's fitting to it, which come before the next frame's.
       requestAnimationFrame(() => requestAnimationFrame(() => this.#revealCursor()));
     };
@@ -332,8 +336,9 @@ export class TarvexTerminal {
     follow();
   }
 
-  // Scrolls the page so that the cursor's row is in the part of the window that can be seen,
-  // while the terminal has the focus (the line being typed is then what the user looks at).
+  // Scrolls the page so that the cursor's row, and the key bar below it where there is one, are
+  // in the part of the window that can be seen, while the terminal has the focus (the line being
+  // typed is then what the user looks at, and the bar's keys what they type with).
   #revealCursor() {
     if (document.activeElement !== this.#term.textarea) return;
     const screen = this.#term.element?.querySelector('.xterm-screen')?.getBoundingClientRect();
@@ -341,11 +346,13 @@ export class TarvexTerminal {
     const buffer = this.#term.buffer.active;
     const rowHeight = screen.height / this.#term.rows;
     const top = screen.top + (buffer.baseY + buffer.cursorY - buffer.viewportY) * rowHeight;
+    const bar = this.#keyBar?.shown ? this.#keyBar.element.getBoundingClientRect() : null;
+    const bottom = Math.max(top + rowHeight, bar?.bottom ?? 0);
     const viewport = globalThis.visualViewport;
     const seenTop = viewport?.offsetTop ?? 0;
     const seenBottom = seenTop + (viewport?.height ?? innerHeight);
-    if (top + rowHeight > seenBottom) scrollBy(0, Math.ceil(top + rowHeight - seenBottom));
-    else if (top < seenTop) scrollBy(0, Math.floor(top - seenTop));
+    if (top < seenTop) scrollBy(0, Math.floor(top - seenTop));
+    else if (bottom > seenBottom) scrollBy(0, Math.ceil(Math.min(bottom - seenBottom, top - seenTop)));
   }
 
   // The control that copies the session's text, for those who cannot select it (a touch screen),

@@ -160,18 +160,22 @@ eachEngine((engine) => {
   });
 });
 
-// Where the prompt's row is, and whether it can be seen: inside the terminal's screen and the
-// part of the window that the on-screen keyboard leaves (the visual viewport).
-const kPromptRowSeen = () => {
+// Where the prompt's row and the key bar are, and whether both can be seen: the row inside the
+// terminal's screen, and both in the part of the window that the on-screen keyboard leaves (the
+// visual viewport).
+const kPromptAndKeysSeen = () => {
   const terminal = globalThis.tarvex.terminal;
   const buffer = terminal.buffer.active;
   const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
   const rowHeight = screen.height / terminal.rows;
   const row = buffer.baseY + buffer.cursorY - buffer.viewportY;
   const top = screen.top + row * rowHeight;
-  const seen = row >= 0 && row < terminal.rows && top >= visualViewport.offsetTop - 0.5 &&
-    top + rowHeight <= visualViewport.offsetTop + visualViewport.height + 0.5;
-  return { seen, top: Math.round(top), bottom: Math.round(top + rowHeight), visible: Math.round(visualViewport.height) };
+  const inView = (from, to) => from >= visualViewport.offsetTop - 0.5 &&
+    to <= visualViewport.offsetTop + visualViewport.height + 0.5;
+  const bar = document.querySelector('#terminal .key-bar').getBoundingClientRect();
+  const seen = row >= 0 && row < terminal.rows && inView(top, top + rowHeight) && bar.height > 0 && inView(bar.top, bar.bottom);
+  return { seen, top: Math.round(top), bottom: Math.round(top + rowHeight), bar: [Math.round(bar.top), Math.round(bar.bottom)],
+    visible: Math.round(visualViewport.height) };
 };
 
 test('on a phone the prompt\'s row stays in view above the on-screen keyboard [chromium]', { skip: !engines.includes('chromium') && 'not testing Chromium' }, async () => {
@@ -203,15 +207,15 @@ test('on a phone the prompt\'s row stays in view above the on-screen keyboard [c
       await page.type('help\n');  // the prompt at the bottom of the terminal
       await page.waitForLastLine('Tarvex>');
       await openKeyboard();
-      await page.waitFor(`(${kPromptRowSeen})().seen`, undefined, 5000).catch(() => {});
-      const shown = await page.evaluate(kPromptRowSeen);
+      await page.waitFor(`(${kPromptAndKeysSeen})().seen`, undefined, 5000).catch(() => {});
+      const shown = await page.evaluate(kPromptAndKeysSeen);
       assert.ok(shown.seen && shown.visible === 400, `${name}: ${JSON.stringify(shown)}`);
       // After every answer.
       for (const [line, prompt] of [['ohmslaw', 'Enter Voltage:'], ['12', 'Enter Current:'], ['20m', 'Tarvex>']]) {
         await page.type(`${line}\n`);
         await page.waitForLastLine(prompt);
-        await page.waitFor(`(${kPromptRowSeen})().seen`, undefined, 5000).catch(() => {});
-        const shown = await page.evaluate(kPromptRowSeen);
+        await page.waitFor(`(${kPromptAndKeysSeen})().seen`, undefined, 5000).catch(() => {});
+        const shown = await page.evaluate(kPromptAndKeysSeen);
         assert.ok(shown.seen, `${name}, after ${line}: ${JSON.stringify(shown)}`);
       }
       console.log(`screenshot: ${await page.saveScreenshot(`phone-keyboard-${name.replaceAll(' ', '-')}`)}`);

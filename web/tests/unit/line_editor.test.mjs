@@ -337,21 +337,33 @@ describe('on-screen keyboards, input methods, dictation and paste', () => {
 });
 
 describe('fieldEdits', () => {
-  // The field before and after (`|` the caret): the edits take the line from one to the other.
+  // The field before and after (`|` the caret): the edits take the line from one to the other,
+  // or to the third where the line differs from the field. A browser puts no caret between a
+  // character and its combining mark (U+0301, U+0327), nor inside an emoji sequence joined by
+  // U+200D: it types before or after the whole, and the line takes the text at its cursor.
   const kCases = [
     ['|', 'ohm|'], ['ohm|', 'ohms|'], ['oh|m', 'ohs|m'], ['ohms|', 'oh|'], ['oh|ms', 'oh|s'], ['ohms|', '|'],
     ['a|a', 'aa|a'], ['aa|', 'a|a'], ['ohmslwa|', 'ohmslaw|'], ['ohmslwa |', 'ohmslaw |'], ['x|', 'x中|'],
     ['a中|b', 'a|b'], ['𝄞|', '𝄞𝄞|'], ['abc|', 'a|bc'], ['|abc', 'abc|'], ['ab|', 'cd|'],
+    ['caf|\u0301!', 'caf\u0301o|!', 'cafo|\u0301!'], ['cafe|\u0301!', 'cafx|e\u0301!', 'cafex|\u0301!'],
+    ['caf|\u0301!', 'cafo\u0301|!', 'cafo|\u0301!'], ['c|\u0327\u0301a', 'c\u0327\u0301ab|a', 'cab|\u0327\u0301a'], ['c\u0327|\u0301', 'c\u0327\u0301x|', 'c\u0327x|\u0301'],
+    ['\u{1f469}|\u200d\u{1f52c}', '\u{1f469}\u200d\u{1f52c}!|', '\u{1f469}!|\u200d\u{1f52c}'],
+    // The caret put at the character's start or end is where the cursor is.
+    ['caf|\u0301!', 'caf\u0301|!', 'caf|\u0301!'], ['cafe|\u0301!', 'caf|e\u0301!', 'cafe|\u0301!'],
+    // Where the caret can be, and for what is not a plain insertion or the caret put at the edge,
+    // the field is taken as it is.
+    ['caf\u0301|!', 'caf\u0301o|!'], ['caf|\u0301!', 'cax|\u0301!'], ['caf|\u0301!', 'caf\u0301!|'],
+    ['caf|\u0301!', 'c|af\u0301!'],
   ];
   const split = (text) => [text.replace('|', ''), text.indexOf('|')];
-  for (const [from, to] of kCases) {
+  for (const [from, to, line = to] of kCases) {
     test(`${from} to ${to}`, () => {
       const editor = new LineEditor();
-      const [line, cursor] = split(from);
-      editor.edit({ insert: line });
-      editor.edit({ move: -[...line.slice(cursor)].length });
-      for (const edit of fieldEdits(line, cursor, ...split(to))) editor.edit(edit);
-      assert.equal(`${editor.text.slice(0, editor.caret)}|${editor.text.slice(editor.caret)}`, to);
+      const [text, cursor] = split(from);
+      editor.edit({ insert: text });
+      editor.edit({ move: -[...text.slice(cursor)].length });
+      for (const edit of fieldEdits(text, cursor, ...split(to))) editor.edit(edit);
+      assert.equal(`${editor.text.slice(0, editor.caret)}|${editor.text.slice(editor.caret)}`, line);
     });
   }
 
