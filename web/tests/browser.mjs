@@ -22,6 +22,8 @@
 //                                 the first prompt unless prompt is false
 //   page.screen()                 the terminal's text: each line as the program wrote it
 //   page.waitForScreen(text)      waits for the terminal to show text; returns what it shows
+//   page.waitForScreenEnd(text)   waits for the terminal's text to end with text, as after typing
+//                                 at a prompt that is shown again at the end
 //   page.waitForLastLine(line)    waits for the terminal's last line to be line
 //   page.type(text)               types with real key events, each line end the Enter key
 //   page.press(key)               one key: 'Enter', 'ArrowUp', 'Control+C', 'Tab', …
@@ -192,6 +194,17 @@ class Page {
   async waitForScreen(expected, timeout = 20000) {
     await this.waitFor(`${kScreen} === ${JSON.stringify(expected)}`, undefined, timeout).catch(() => {});
     return this.screen();
+  }
+
+  // Unlike waitForLastLine('Tarvex>'), this cannot be met by the prompt that was there before
+  // the keys just typed were drawn.
+  async waitForScreenEnd(text, timeout = 20000) {
+    try {
+      await this.waitFor(`${kScreen}.endsWith(${JSON.stringify(text)})`, undefined, timeout);
+    } catch {
+      const shown = await this.screen().catch((error) => `(${error.message})`);
+      throw new Error(`the screen does not end with ${JSON.stringify(text)} after ${timeout} ms; the screen:\n${shown}`);
+    }
   }
 
   async waitForLastLine(line, timeout = 20000) {

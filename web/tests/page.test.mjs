@@ -95,7 +95,7 @@ eachEngine((engine) => {
   test('the control under the terminal copies the session\'s text, and says whether it did', async () => {
     await page.reload();
     await page.type('ohmslaw\n12\n20m\n');
-    await page.waitForLastLine('Tarvex>');
+    await page.waitForScreenEnd(kOhmsLaw);
     const copied = async () => {
       await page.evaluate(() => (document.getElementById('copy-status').textContent = 'waiting'));
       await page.click('#copy-session');
@@ -205,7 +205,7 @@ test('on a phone the prompt\'s row stays in view above the on-screen keyboard [c
       await phone(844);
       await page.reload();
       await page.type('help\n');  // the prompt at the bottom of the terminal
-      await page.waitForLastLine('Tarvex>');
+      await page.waitForScreenEnd('All commands have no parameters\nTarvex>');
       await openKeyboard();
       await page.waitFor(`(${kPromptAndKeysSeen})().seen`, undefined, 5000).catch(() => {});
       const shown = await page.evaluate(kPromptAndKeysSeen);
