@@ -102,8 +102,13 @@ export class TarvexTerminal {
     for (let i = 0; i < buffer.length; ++i) {
       const line = buffer.getLine(i);
       // A row that goes on in the next one keeps its blanks: they are inside the line.
-      const goesOn = buffer.getLine(i + 1)?.isWrapped ?? false;
-      const text = line.translateToString(!goesOn);
+      const next = buffer.getLine(i + 1);
+      const goesOn = next?.isWrapped ?? false;
+      // A wide character that did not fit in the last cell went to the next row and left that
+      // cell empty; it is not a blank the program wrote.
+      let end = line.length;
+      if (goesOn && line.getCell(end - 1)?.getCode() === 0 && next.getCell(0)?.getWidth() === 2) --end;
+      const text = line.translateToString(!goesOn, 0, end);
       if (wrapping) lines[lines.length - 1] += text;
       else lines.push(text);
       wrapping = goesOn;

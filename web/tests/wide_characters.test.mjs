@@ -129,6 +129,9 @@ eachEngine((engine) => {
     await play(page, [insert(fill + wide)]);
     let line = fill + wide;
     await expectShown(page, { last: `Tarvex>${line}`, under: '', onScreen: true });
+    // The session's text, as "Copy the session" gives it, has no blank where the cell was left.
+    const copied = await page.evaluate(() => globalThis.tarvex.pageTerminal.text());
+    assert.equal(copied.split('\n').at(-1), `Tarvex>${line}`);
     // One letter fewer: the first wide character fits in the last cell.
     await play(page, ['Home', 'Delete']);
     line = line.slice(1);
