@@ -141,6 +141,19 @@ export async function openBrowser({ engine = 'chromium', site = kSite, viewport 
   };
 }
 
+// A browser of `engine` with a page on the site at its prompt, for a suite's `before`; the suite's
+// `after` closes the browser.
+export async function openSite(engine, { clipboard = false } = {}) {
+  const browser = await openBrowser({ engine });
+  try {
+    if (clipboard) await browser.allowClipboard();
+    return { browser, page: await openPage(browser) };
+  } catch (error) {
+    await browser.close();
+    throw error;
+  }
+}
+
 export async function openPage(browser, { path = '', prompt = true } = {}) {
   const page = await browser.driver.newPage(browser.pages.length === 0, browser.viewport);
   browser.pages.push(page);

@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { eachEngine, openBrowser, openPage } from './browser.mjs';
+import { eachEngine, openSite } from './browser.mjs';
 
 const kBanner = 'Brindlewick Tarvex v1.0\nFor a list of commands type "help"\n';
 const kEnded = 'The session ended. Press Enter to start a new one.';
@@ -70,11 +70,7 @@ const kNoClipboard = { webkit: 'WebKitWebDriver cannot give the page the clipboa
 eachEngine((engine) => {
   let browser;
   let page;
-  before(async () => {
-    browser = await openBrowser({ engine });
-    await browser.allowClipboard();
-    page = await openPage(browser);
-  });
+  before(async () => ({ browser, page } = await openSite(engine, { clipboard: true })));
   after(() => browser?.close());
 
   for (const { name, keys, shows } of kCases) {

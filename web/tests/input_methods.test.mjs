@@ -4,8 +4,8 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { eachEngine, engines, forEachEngine, openBrowser, openPage } from './browser.mjs';
-import { deliver, emulatePhone, kEnter, key, onScreenKey } from './on_screen_keyboard.mjs';
+import { eachEngine, engines, forEachEngine, openBrowser, openPage, openSite } from './browser.mjs';
+import { deliver, kEnter, key, onScreenKey, openPhone } from './on_screen_keyboard.mjs';
 
 const kBanner = 'Brindlewick Tarvex v1.0\nFor a list of commands type "help"\n';
 const kOhmsLaw = 'Tarvex>ohmslaw\nLeave one answer blank\nEnter Voltage:12\nEnter Current:20m\nResistance:600.000 \n' +
@@ -33,13 +33,7 @@ describe('a phone\'s on-screen keyboard [chromium]', { skip: !engines.includes('
   let browser;
   let page;
   let cdp;
-  before(async () => {
-    browser = await openBrowser({ engine: 'chromium', viewport: { width: 390, height: 844 } });
-    page = await openPage(browser, { prompt: false });
-    cdp = await page.cdp();
-    await emulatePhone(cdp);
-    await page.reload();
-  });
+  before(async () => ({ browser, page, cdp } = await openPhone()));
   after(() => browser?.close());
 
   const cases = [...Object.entries(kDeliveries).map(([name, lineCommands]) => [name, lineCommands, false]),
@@ -80,10 +74,7 @@ async function screenMatching(page, pattern) {
 eachEngine((engine) => {
   let browser;
   let page;
-  before(async () => {
-    browser = await openBrowser({ engine });
-    page = await openPage(browser);
-  });
+  before(async () => ({ browser, page } = await openSite(engine)));
   after(() => browser?.close());
 
   // What the live regions of the page are given from now on.

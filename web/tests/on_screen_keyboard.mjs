@@ -1,10 +1,29 @@
 // A phone in Chromium's mobile emulation, and its on-screen keyboard, through the DevTools
 // protocol (the driver's raw calls, kept to these helpers).
 
-// A phone of 390 by 844 pixels, with touch.
-export async function emulatePhone(cdp) {
-  await cdp.send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+import { openBrowser, openPage } from './browser.mjs';
+
+// A phone 390 pixels wide, with touch; `height` is what its window has (less while a keyboard
+// that resizes the window is open).
+export async function emulatePhone(cdp, height = 844) {
+  await cdp.send('Emulation.setDeviceMetricsOverride', { width: 390, height, deviceScaleFactor: 3, mobile: true });
   await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+}
+
+// Chromium as a phone, with a page on the site at its prompt, and the DevTools session that
+// drives the phone; for a suite's `before`, whose `after` closes the browser.
+export async function openPhone() {
+  const browser = await openBrowser({ engine: 'chromium', viewport: { width: 390, height: 844 } });
+  try {
+    const page = await openPage(browser, { prompt: false });
+    const cdp = await page.cdp();
+    await emulatePhone(cdp);
+    await page.reload();
+    return { browser, page, cdp };
+  } catch (error) {
+    await browser.close();
+    throw error;
+  }
 }
 
 export const key = (type, keyCode, key, more = {}) =>

@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
-import { eachEngine, engines, openBrowser, openPage } from './browser.mjs';
+import { eachEngine, engines, openBrowser, openPage, openSite } from './browser.mjs';
+import { emulatePhone, openPhone } from './on_screen_keyboard.mjs';
 
 const kEnded = 'The session ended. Press Enter to start a new one.';
 const kBanner = 'Brindlewick Tarvex v1.0\nFor a list of commands type "help"\n';
@@ -54,11 +55,7 @@ function contrast(first, second) {
 eachEngine((engine) => {
   let browser;
   let page;
-  before(async () => {
-    browser = await openBrowser({ engine });
-    await browser.allowClipboard();
-    page = await openPage(browser);
-  });
+  before(async () => ({ browser, page } = await openSite(engine, { clipboard: true })));
   after(() => browser?.close());
 
   for (const [width, height] of [[390, 508], [667, 375], [740, 360], [1100, 720]]) {
@@ -179,14 +176,9 @@ const kPromptAndKeysSeen = () => {
 };
 
 test('on a phone the prompt\'s row stays in view above the on-screen keyboard [chromium]', { skip: !engines.includes('chromium') && 'not testing Chromium' }, async () => {
-  const browser = await openBrowser({ engine: 'chromium', viewport: { width: 390, height: 844 } });
+  const { browser, page, cdp } = await openPhone();
   try {
-    const page = await openPage(browser, { prompt: false });
-    const cdp = await page.cdp();
-    const phone = (height) => cdp.send('Emulation.setDeviceMetricsOverride', { width: 390, height, deviceScaleFactor: 3, mobile: true });
-    await phone(844);
-    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-    await page.reload();
+    const phone = (height) => emulatePhone(cdp, height);
     assert.match(await page.evaluate(() => document.querySelector('meta[name=viewport]').content), /interactive-widget=resizes-content/);
     // A finger's target.
     const button = await page.evaluate(() => document.getElementById('copy-session').getBoundingClientRect().toJSON());

@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
-import { eachEngine, engines, openBrowser, openPage } from './browser.mjs';
-import { deliver, emulatePhone, kEnter, typeOnScreen } from './on_screen_keyboard.mjs';
+import { eachEngine, engines, openSite } from './browser.mjs';
+import { deliver, kEnter, openPhone, typeOnScreen } from './on_screen_keyboard.mjs';
 
 const kBanner = 'Brindlewick Tarvex v1.0\nFor a list of commands type "help"\n';
 const kOhmsLaw = 'Leave one answer blank\nEnter Voltage:12\nEnter Current:20m\nResistance:600.000 \nPower:240.000m\n';
@@ -35,13 +35,7 @@ describe('on a phone [chromium]', { skip: !engines.includes('chromium') && 'not 
   let browser;
   let page;
   let cdp;
-  before(async () => {
-    browser = await openBrowser({ engine: 'chromium', viewport: { width: 390, height: 844 } });
-    page = await openPage(browser, { prompt: false });
-    cdp = await page.cdp();
-    await emulatePhone(cdp);
-    await page.reload();
-  });
+  before(async () => ({ browser, page, cdp } = await openPhone()));
   after(() => browser?.close());
 
   // A finger's tap on a key of the bar.
@@ -144,10 +138,7 @@ describe('on a phone [chromium]', { skip: !engines.includes('chromium') && 'not 
 eachEngine((engine) => {
   let browser;
   let page;
-  before(async () => {
-    browser = await openBrowser({ engine });
-    page = await openPage(browser);
-  });
+  before(async () => ({ browser, page } = await openSite(engine)));
   after(() => browser?.close());
 
   test('on a desktop the key bar is hidden, and the text speaks of Tab and of Esc then Tab', async () => {

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { unzipSync } from 'fflate';
-import { eachEngine, forEachEngine, openBrowser, openPage } from './browser.mjs';
+import { eachEngine, forEachEngine, openBrowser, openPage, openSite } from './browser.mjs';
 
 const kSettings = '; LM317 in a TO-220 case\nVref=1.25\ndvMin=3\ndvMax=40\n';
 const kPicker = 'Load settings for LM317(y for yes, n for no, f from a file, or x for exit):f\n' +
@@ -33,10 +33,7 @@ async function run(page, lines, expected) {
 eachEngine((engine) => {
   let browser;
   let page;
-  before(async () => {
-    browser = await openBrowser({ engine });
-    page = await openPage(browser);
-  });
+  before(async () => ({ browser, page } = await openSite(engine)));
   after(() => browser?.close());
 
   test('a settings file added with the file chooser is used by vreg, and is there after a reload', async () => {

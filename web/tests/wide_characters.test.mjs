@@ -5,7 +5,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { eachEngine, openBrowser, openPage } from './browser.mjs';
+import { eachEngine, openSite } from './browser.mjs';
 
 const kBanner = 'Brindlewick Tarvex v1.0\nFor a list of commands type "help"\n';
 
@@ -88,10 +88,7 @@ const kCases = [
 eachEngine((engine) => {
   let browser;
   let page;
-  before(async () => {
-    browser = await openBrowser({ engine });
-    page = await openPage(browser);
-  });
+  before(async () => ({ browser, page } = await openSite(engine)));
   after(() => browser?.close());
 
   for (const { name, steps, line, under } of kCases) {
