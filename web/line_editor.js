@@ -58,11 +58,14 @@ const kCompositionChanges = new Set(['insertCompositionText', 'deleteComposition
 const kModifiers = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'Fn', 'NumLock']);
 const kNothing = Object.freeze({ edits: [], prevent: false, rewrite: false });
 
-// The name of a key with the modifiers that change its meaning here; Shift only with Tab.
-export function keyName({ key, ctrlKey = false, metaKey = false, altKey = false, shiftKey = false }) {
+// The name of a key with the modifiers that change its meaning here; Shift only with Tab. With
+// Control, a letter of another script (a Cyrillic or Greek layout) is named by the key's place
+// (`code`), so that Ctrl-C is Ctrl-C whatever the layout.
+export function keyName({ key, code = '', ctrlKey = false, metaKey = false, altKey = false, shiftKey = false }) {
   if (altKey) return `Alt+${key}`;
   const control = ctrlKey || metaKey;
-  const letter = key.length === 1 ? key.toUpperCase() : key;
+  let letter = key.length === 1 ? key.toUpperCase() : key;
+  if (control && /^[^\x00-\x7f]$/u.test(key) && /^Key[A-Z]$/.test(code)) letter = code.slice(3);
   if (control) return `Control+${letter}`;
   if (shiftKey && key === 'Tab') return 'Shift+Tab';
   return key;

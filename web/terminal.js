@@ -15,7 +15,7 @@
 import { Terminal } from '@xterm/xterm';
 import { FitAddon } from '@xterm/addon-fit';
 import { KeyBar, inputModeFor } from './key_bar.js';
-import { InputReader, LineEditor, kInterrupted, readKind } from './line_editor.js';
+import { InputReader, LineEditor, kInterrupted, keyName, readKind } from './line_editor.js';
 
 const kLogLines = 200;  // lines the screen readers' log keeps
 // The note after a session, in a grey that keeps a contrast of 7:1 on the terminal's background.
@@ -208,6 +208,7 @@ export class TarvexTerminal {
     const { edits, prevent, rewrite } = this.#reader.read({
       type: event.type === 'selectionchange' ? 'select' : event.type,
       key: event.key,
+      code: event.code,
       keyCode: event.keyCode,
       ctrlKey: event.ctrlKey,
       metaKey: event.metaKey,
@@ -258,7 +259,7 @@ export class TarvexTerminal {
 
   // Ctrl-C copies when text is selected.
   #copies(event) {
-    if (!(event.ctrlKey || event.metaKey) || event.altKey || event.key.toLowerCase() !== 'c') return false;
+    if (keyName(event) !== 'Control+C') return false;
     if (!this.#term.hasSelection()) return false;
     navigator.clipboard?.writeText(this.#term.getSelection()).catch(() => {});
     event.preventDefault();

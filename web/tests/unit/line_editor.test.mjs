@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { InputReader, LineEditor, completeWord, fieldEdits, kInterrupted, readKind, textEdits } from '../../line_editor.js';
+import { InputReader, LineEditor, completeWord, fieldEdits, kInterrupted, keyName, readKind, textEdits } from '../../line_editor.js';
 
 const kWords = ['adc', 'amphours', 'astable', 'creact', 'exit', 'fuse', 'help', 'led', 'lreact', 'mono',
   'ohmslaw', 'pcap', 'presistor', 'rcode', 'scap', 'sresistor', 'vd', 'vreg'];
@@ -132,6 +132,18 @@ describe('keys', () => {
     const inside = run([key('Control+D'), ...typed('2x'), key('ArrowLeft'), key('Control+D'), key('Enter')],
       { atCommandPrompt: false });
     assert.deepEqual(inside.done, ['', '2']);
+  });
+
+  test('with a Cyrillic or Greek layout, Control and a letter key is that key\'s command', () => {
+    // The keys where a US layout has C, A, K, E and D, as such a layout names them.
+    const other = (letter, code) => key(`Control+${letter}`, { key: letter, code });
+    const { done, line } = run([...typed('ohms'), other('с', 'KeyC'), ...typed('xy'), other('ф', 'KeyA'),
+      other('л', 'KeyK'), ...typed('vd'), other('α', 'KeyA'), ...typed('1'), other('у', 'KeyE'), key('Enter'),
+      other('в', 'KeyD')]);
+    assert.deepEqual(done, [kInterrupted, '1vd', null]);
+    assert.equal(line, '|');
+    // A Latin letter keeps its name wherever its key is (the French layout's A is on KeyQ).
+    assert.equal(keyName({ key: 'a', code: 'KeyQ', ctrlKey: true }), 'Control+A');
   });
 
   test('the keys it takes are kept from the browser, text keys are not', () => {
