@@ -19,12 +19,12 @@ export function inputModeFor(kind) {
 
 export class KeyBar {
   element;
-  #quantityKeys;
+  #readKeys;  // keys shown only for some reads (`data-reads`: their kinds)
   #enter;
 
   constructor(element, press) {
     this.element = element;
-    this.#quantityKeys = [...element.querySelectorAll('[data-reads=quantity]')];
+    this.#readKeys = [...element.querySelectorAll('[data-reads]')];
     this.#enter = element.querySelector('[data-key=Enter]');
     // A tap would move the focus to the button, and close the on-screen keyboard.
     for (const type of ['pointerdown', 'mousedown']) element.addEventListener(type, (event) => event.preventDefault());
@@ -49,7 +49,7 @@ export class KeyBar {
 
   // The keys for what the program reads now.
   show(kind) {
-    for (const button of this.#quantityKeys) button.hidden = kind !== 'quantity';
+    for (const button of this.#readKeys) button.hidden = !button.dataset.reads.split(' ').includes(kind);
     this.#enter.hidden = inputModeFor(kind) === 'text';
   }
 }

@@ -1,9 +1,22 @@
 // The page: wires the terminal, the program (one session after another), the settings files'
 // store and panel, the picture beside the terminal and the offline worker.
 
+// A module that did not arrive (the network dropped during a first visit, say) leaves no page to
+// speak: this says so where the terminal would be.
+function sayNotLoaded(error) {
+  const terminal = document.getElementById('terminal');
+  const message = document.createElement('div');
+  message.id = 'not-loaded';
+  message.setAttribute('role', 'alert');
+  message.style.cssText = 'flex: 1; padding: 1rem; background: var(--panel); border-radius: 4px;';
+  const detail = String(error?.message ?? error).trim().replace(/\.$/, '');
+  message.textContent = `Tarvex could not be loaded: ${detail}. Reload the page to try again.`;
+  terminal.before(message);
+  terminal.style.display = 'none';
+}
+
 // program.js first: it starts compiling the program as soon as it is loaded, while the rest loads.
-const [{ Program }, { TarvexTerminal }, { kMaxSettingsFileSize }, { SettingsStore, errorText }, { FilesPanel },
-  { registerServiceWorker, setAtCommandPrompt }, { drawFigure }] = await Promise.all([
+const modules = await Promise.all([
   import('./program.js'),
   import('./terminal.js'),
   import('./limits.js'),
@@ -11,7 +24,12 @@ const [{ Program }, { TarvexTerminal }, { kMaxSettingsFileSize }, { SettingsStor
   import('./storage.js'),
   import('./offline.js'),
   import('./figures.js'),
-]);
+]).catch((error) => {
+  sayNotLoaded(error);
+  throw error;
+});
+const [{ Program }, { TarvexTerminal }, { kMaxSettingsFileSize }, { SettingsStore, errorText }, { FilesPanel },
+  { registerServiceWorker, setAtCommandPrompt }, { drawFigure }] = modules;
 
 const terminal = new TarvexTerminal(document.getElementById('terminal'));
 // For the browser's console and the page's tests.

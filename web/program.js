@@ -13,13 +13,33 @@ const kHome = '/tarvex';  // the program's current directory, which holds the da
 const kDataPath = `${kHome}/${kDataDirectory}`;
 
 // The program is compiled once, first of all, while the rest of the page loads; each session is a
-// fresh instance of it.
+// fresh instance of it. A compile that failed (the network was down, say) is not kept: the next
+// session tries again.
 const wasmUrl = new URL('tarvex_web.wasm', import.meta.url);
-const compiled = WebAssembly.compileStreaming(fetch(wasmUrl)).catch(() =>
-  // A host that does not serve .wasm as application/wasm: compile from the bytes.
-  fetch(wasmUrl).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)),
-);
-compiled.catch(() => {});  // said by the session that needs it
+let compiled = null;
+
+async function compileProgram() {
+  try {
+    return await WebAssembly.compileStreaming(fetch(wasmUrl));
+  } catch {
+    // A host that does not serve .wasm as application/wasm: compile from the bytes.
+    const response = await fetch(wasmUrl);
+    if (!response.ok) throw new Error(`${wasmUrl.pathname.split('/').pop()}: HTTP ${response.status}`);
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+}
+
+function compiledProgram() {
+  if (!compiled) {
+    const attempt = compileProgram();
+    compiled = attempt;
+    attempt.catch(() => {
+      if (compiled === attempt) compiled = null;  // said by the session that needed it
+    });
+  }
+  return compiled;
+}
+compiledProgram();
 
 const detailOf = (error) => String(error?.message ?? error ?? '').trim().replace(/\.$/, '');
 
@@ -142,7 +162,7 @@ export class Program {
       // not preInit, which is before), and the program starts once it holds the files.
       preRun: [() => this.#place(session)],
       instantiateWasm: (imports, receiveInstance) => {
-        compiled
+        compiledProgram()
           .then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => {
             if (!session.over) receiveInstance(instance, wasm);
           }))

@@ -101,11 +101,12 @@ export function eachEngine(body) {
   for (const engine of engines) describe(engine, () => body(engine));
 }
 
-export async function openBrowser({ engine = 'chromium', site = kSite, viewport = kDefaultViewport } = {}) {
+// `refuse(path)`: a status to answer instead of the file, as a failing host would.
+export async function openBrowser({ engine = 'chromium', site = kSite, viewport = kDefaultViewport, refuse } = {}) {
   const requests = [];
   // WebKit's driver cannot listen to the page: a script in the page's head keeps its errors.
   const headScript = engine === 'webkit' ? kErrorCatcher : undefined;
-  const { server, url } = await serve(site, 0, { onRequest: (path) => requests.push(path), headScript });
+  const { server, url } = await serve(site, 0, { onRequest: (path) => requests.push(path), refuse, headScript });
   const profile = mkdtempSync(join(tmpdir(), `tarvex-${engine}-`));
   const stopServer = async () => {
     server.closeAllConnections?.();

@@ -99,6 +99,24 @@ describe('on a phone [chromium]', { skip: !engines.includes('chromium') && 'not 
     assert.deepEqual(await page.evaluate(kField), { field: '|', focused: true, inputMode: 'text' });
   });
 
+  test('at a settings file\'s number the bar gives the minus sign that -1 needs', async () => {
+    await page.reload();
+    await page.setInputFiles('#files input[type=file]', [{ name: 'lm317.vrg', content: 'Vref=1.25\n' }]);
+    await page.waitFor(() => document.querySelector('#files li button') !== null);
+    await typeOnScreen(cdp, 'vreg');
+    await deliver(cdp, kEnter);
+    await page.waitForLastLine('Load settings for LM317(y for yes, n for no, f from a file, or x for exit):');
+    await typeOnScreen(cdp, 'f');
+    await deliver(cdp, kEnter);
+    await page.waitForLastLine('Enter number  or  -1 to cancel: ');
+    assert.deepEqual(await keyNames(), ['Tab', 'Up', 'Down', 'Left', 'Right', 'Esc', 'Ctrl-C', 'Enter', 'minus']);
+    assert.equal((await page.evaluate(kField)).inputMode, 'numeric');
+    await tap('-');
+    await typeOnScreen(cdp, '1');
+    await tap('Enter');
+    await page.waitForScreenEnd('Enter number  or  -1 to cancel: -1\nFile  not found\nTarvex>');
+  });
+
   test('a word dictated into the empty line, in pieces that each replace the one before, runs', async () => {
     await page.reload();
     // As iOS delivers dictation: the field's text replaced (insertReplacementText), piece by piece.

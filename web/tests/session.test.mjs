@@ -177,3 +177,34 @@ forEachEngine('a session that fails says so, and Enter starts a new one that wor
     await browser.close();
   }
 });
+
+// A host that fails: the program's download, then one of the page's modules.
+forEachEngine('a program that could not be downloaded is downloaded again by the next session', async (engine) => {
+  let refusing = true;
+  const browser = await openBrowser({ engine, refuse: (path) => refusing && path.endsWith('/tarvex_web.wasm') && 503 });
+  try {
+    const page = await openPage(browser, { prompt: false });
+    const stopped = 'Tarvex stopped with status 1. Press Enter to start a new one.';
+    await page.waitForLastLine(stopped);
+    assert.deepEqual((await page.screen()).split('\n').slice(-2), ['Tarvex could not start: tarvex_web.wasm: HTTP 503.', stopped]);
+    refusing = false;
+    await page.press('Enter');
+    await page.waitForLastLine('Tarvex>');
+    await page.type('fuse\n12\n2\n');
+    await page.waitForScreenEnd('Tarvex>fuse\nEnter Voltage:12\nEnter Amps:2\nFuse Rating: 3.0A\nTarvex>');
+  } finally {
+    await browser.close();
+  }
+});
+
+forEachEngine('a module of the page that does not arrive is said where the terminal would be', async (engine) => {
+  const browser = await openBrowser({ engine, refuse: (path) => path.endsWith('/figures.js') && 503 });
+  try {
+    const page = await openPage(browser, { prompt: false });
+    await page.waitFor(() => document.getElementById('not-loaded') !== null);
+    assert.match(await page.text('#not-loaded'), /^Tarvex could not be loaded: .+\. Reload the page to try again\.$/);
+    assert.equal(await page.isVisible('#terminal'), false);
+  } finally {
+    await browser.close();
+  }
+});

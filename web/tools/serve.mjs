@@ -20,8 +20,9 @@ const kTypes = {
 };
 
 // Starts serving `folder`; resolves with the server and its address once it listens. For tests:
-// onRequest(path) hears of each request, and headScript goes into each HTML page's head.
-export function serve(folder, port = 0, { onRequest, headScript } = {}) {
+// onRequest(path) hears of each request, refuse(path) may answer a status (a host that fails)
+// instead of the file, and headScript goes into each HTML page's head.
+export function serve(folder, port = 0, { onRequest, refuse, headScript } = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     let path;
@@ -31,6 +32,8 @@ export function serve(folder, port = 0, { onRequest, headScript } = {}) {
       return end(response, 400);  // a malformed escape (%E0%A4%A) or no URL at all
     }
     onRequest?.(path);
+    const refused = refuse?.(path);
+    if (refused) return end(response, refused);
     let file = normalize(join(root, path));
     if (file !== root && !file.startsWith(root + sep)) return end(response, 403);
     try {
