@@ -192,8 +192,7 @@ export class SettingsStore {
         await this.#readAfterFailure();
         return `${name} was not deleted: the browser's storage failed (${errorText(error)}).`;
       }
-      await this.#readAndTell();
-      return `${name} was deleted.`;
+      return `${name} was deleted.${await this.#readAndTell()}`;
     });
   }
 
@@ -272,14 +271,20 @@ export class SettingsStore {
       await this.#readAfterFailure();
       return { message: `${name} was not added: the browser did not store it (${errorText(error)}).`, kept: false };
     }
-    await this.#readAndTell();
-    return { message: `${name} was ${replaced ? 'replaced' : 'added'}.`, kept: true };
+    return { message: `${name} was ${replaced ? 'replaced' : 'added'}.${await this.#readAndTell()}`, kept: true };
   }
 
-  // After a change: the files read again, and the other tabs told to do the same.
+  // After a change that was made: the files read again, and the other tabs told to do the same.
+  // A read that fails then is said after the change, which was made all the same (the empty
+  // string when it did not fail).
   async #readAndTell() {
-    await this.#read();
     this.#channel?.postMessage('changed');
+    try {
+      await this.#read();
+      return '';
+    } catch (error) {
+      return ` The settings files could not be read again: ${errorText(error)}.`;
+    }
   }
 
   // After a change that failed, the files as they are (another tab may have changed them); the

@@ -183,22 +183,26 @@ test('a change the browser does not store is said, and the next change goes on',
   }
 });
 
-test('a read that fails is said, and the store goes on with the next change', async () => {
+test('a read that fails after a change is said after it, and the other files and changes go on', async () => {
   const getAll = IDBObjectStore.prototype.getAll;
   const tab = openStore({ indexedDB: new IDBFactory() });
   await tab.store.ready;
+  let stored;
   try {
     IDBObjectStore.prototype.getAll = () => {
       throw new DOMException('The read failed.', 'UnknownError');
     };
-    await tab.store.add([settingsFile('a.vrg')]);
+    stored = await tab.store.add([settingsFile('a.vrg'), settingsFile('b.txt'), settingsFile('c.vrg')]);
   } finally {
     IDBObjectStore.prototype.getAll = getAll;
   }
-  assert.deepEqual(tab.said, ['The browser\'s storage failed: The read failed.']);
+  const unread = 'The settings files could not be read again: The read failed.';
+  assert.deepEqual(tab.said, [`a.vrg was added. ${unread} b.txt was not added: vreg offers only files whose names end ` +
+    `in .vrg. c.vrg was added. ${unread}`]);
+  assert.equal(stored, 2);
   await tab.store.remove('a.vrg');
   assert.deepEqual(tab.said.at(-1), 'a.vrg was deleted.');
-  assert.deepEqual(tab.handedOn.at(-1), []);
+  assert.deepEqual(tab.handedOn.at(-1), ['c.vrg']);
 });
 
 test('a browser that keeps nothing for the page: the files last for the visit, and the program gets them', async () => {
