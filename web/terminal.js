@@ -257,12 +257,17 @@ export class TarvexTerminal {
     }
   }
 
-  // Ctrl-C copies when text is selected.
+  // Ctrl-C copies when text is selected. Where the page has no clipboard (an address that is
+  // not secure), the browser's own copy does it; a copy that fails is said.
   #copies(event) {
     if (keyName(event) !== 'Control+C') return false;
     if (!this.#term.hasSelection()) return false;
-    navigator.clipboard?.writeText(this.#term.getSelection()).catch(() => {});
+    if (!navigator.clipboard?.writeText) return true;
     event.preventDefault();
+    navigator.clipboard.writeText(this.#term.getSelection()).catch((error) => {
+      const status = document.getElementById('copy-status');
+      if (status) status.textContent = `The selection could not be copied: ${error?.message ?? error}`;
+    });
     return true;
   }
 

@@ -116,6 +116,25 @@ eachEngine((engine) => {
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'For a list of commands type "help"');
   });
 
+  test('Ctrl-C on a selection does not interrupt where the page has no clipboard, or the copy fails', async () => {
+    for (const clipboard of ['none', 'refusing']) {
+      await page.reload();
+      await page.evaluate((clipboard) => {
+        const refusing = { writeText: () => Promise.reject(new DOMException('Write permission denied.', 'NotAllowedError')) };
+        Object.defineProperty(navigator, 'clipboard', { configurable: true, value: clipboard === 'none' ? undefined : refusing });
+      }, clipboard);
+      await page.type('ohmslaw\n12\n');
+      await page.waitForLastLine('Enter Current:');
+      await page.evaluate(() => globalThis.tarvex.terminal.selectLines(1, 1));
+      await page.press('Control+C');
+      await page.type('20m\n');
+      const shows = `${kBanner}Tarvex>ohmslaw\n${kOhmsLaw}Tarvex>`;
+      assert.equal(await page.waitForScreen(shows), shows, clipboard);
+      const said = clipboard === 'none' ? '' : 'The selection could not be copied: Write permission denied.';
+      assert.equal(await page.text('#copy-status'), said, clipboard);
+    }
+  });
+
   test('after exit, or Ctrl-D at the command prompt, Enter starts a new session', async () => {
     await page.reload();
     await page.type('exit\n');
