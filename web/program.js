@@ -73,14 +73,19 @@ export class Program {
     this.#onFirstPrompt = onFirstPrompt;
     this.#onRead = onRead;
     this.#onFilesFailed = onFilesFailed;
-    // A trap reaches the page from the program's resumed code: it ends the session under way.
-    // Emscripten's own throw after an abort (onAbort has ended that session) is handled too.
+    // A trap reaches the page from the program's resumed code: it ends the session under way. So
+    // does a C++ exception that left the program, which Emscripten throws as its address, a number
+    // (nothing in the page throws one). Emscripten's own throw after an abort (onAbort has ended
+    // that session) is handled too.
     const caught = (event, error) => {
       if (this.#failures.has(error)) {
         event.preventDefault();
       } else if (error instanceof WebAssembly.RuntimeError) {
         event.preventDefault();
         if (!/^Aborted\(/.test(error.message)) this.#session?.end(1, error);
+      } else if (typeof error === 'number' && this.#session) {
+        event.preventDefault();
+        this.#session.end(1, new Error('an exception left the program'));
       }
     };
     addEventListener('unhandledrejection', (event) => caught(event, event.reason));

@@ -141,6 +141,11 @@ export class TarvexTerminal {
   // Says that the session ended and resolves when the user presses Enter.
   sessionEnded(status) {
     this.#pending = [];  // what was typed ahead was meant for the program that ended
+    // A read the program left unanswered (it failed meanwhile) ends with it: what is typed next is
+    // for the next session.
+    const read = this.#read;
+    this.#read = null;
+    if (read) this.#then(() => read.start?.marker.dispose());
     const reason = status === 0 ? 'The session ended.' : `Tarvex stopped with status ${status}.`;
     const note = `${reason} Press Enter to start a new one.`;
     this.#then(async () => {

@@ -12,6 +12,7 @@ import { forEachEngine, kNativeProgram, openBrowser, openPage } from './browser.
 const kSession = readFileSync(fileURLToPath(new URL('every_command.txt', import.meta.url)), 'utf8');
 const kSettings = '; LM317 in a TO-220 case\nVref=1.25\ndvMin=3\ndvMax=40\n';
 const kEnded = 'The session ended. Press Enter to start a new one.';
+const kBanner = 'Brindlewick Tarvex v1.0\nFor a list of commands type "help"\n';
 
 // Where `shown` stops being `transcript` with each of `lines` and a line end put in, in order,
 // each where a prompt waits (where the transcript's line has not ended): -1 when it is that.
@@ -129,6 +130,35 @@ const kFailures = [
     says: 'Tarvex failed: the terminal failed.',
   },
   {
+    how: 'a C++ exception leaves the program',
+    prepare: () => {},
+    restart: false,
+    // As Emscripten throws it from the program's code resumed after a read: its address, a
+    // number, as the reason of a promise that nothing handles. From a script of the page's own, as
+    // the program's glue is: Chromium tells the page of no rejection in a script a driver runs.
+    arm: () => {
+      const script = document.createElement('script');
+      script.textContent = `{
+        const terminal = globalThis.tarvex.pageTerminal;
+        terminal.readLine = function (...args) {
+          delete terminal.readLine;
+          Promise.reject(1234);
+          return Object.getPrototypeOf(terminal).readLine.apply(this, args);
+        };
+      }`;
+      document.head.append(script);
+      // The next session starts slowly: what is typed meanwhile is not for the read that was
+      // left unanswered.
+      const instantiate = WebAssembly.instantiate;
+      WebAssembly.instantiate = (...args) => {
+        WebAssembly.instantiate = instantiate;
+        return new Promise((wait) => setTimeout(wait, 1000)).then(() => instantiate(...args));
+      };
+    },
+    lines: 'ohmslaw\n',
+    says: 'Tarvex failed: an exception left the program.',
+  },
+  {
     how: 'the program cannot be instantiated',
     prepare: () => {},
     restart: false,
@@ -164,14 +194,17 @@ forEachEngine('a session that fails says so, and Enter starts a new one that wor
       await page.waitForLastLine(stopped);
       assert.deepEqual((await page.screen()).split('\n').slice(-2), [says, stopped], how);
 
-      await page.press('Enter');
-      await page.waitForLastLine('Tarvex>');
+      // Typed at once, while the new session starts: the lines wait for its reads.
       const before = await page.screen();
+      await page.press('Enter');
       await page.type('fuse\n12\n2\n');
-      const fuse = 'fuse\nEnter Voltage:12\nEnter Amps:2\nFuse Rating: 3.0A\nTarvex>';
-      assert.equal((await page.waitForScreen(before + fuse)).slice(before.length), fuse, how);
-      // Firefox reports the abort's own error although the page handles it; nothing else may fail.
-      assert.deepEqual((await page.errors()).filter((error) => !/RuntimeError: Aborted\(\)/.test(error)), [], how);
+      const fuse = `${kBanner}Tarvex>fuse\nEnter Voltage:12\nEnter Amps:2\nFuse Rating: 3.0A\nTarvex>`;
+      const shown = await page.waitForScreen(`${before}\n${fuse}`);
+      assert.equal(shown.slice(before.length + 1), fuse, how);
+      // Firefox reports the abort's own error, and the exception's, although the page handles
+      // them; nothing else may fail.
+      const handled = /RuntimeError: Aborted\(\)|uncaught exception: 1234/;
+      assert.deepEqual((await page.errors()).filter((error) => !handled.test(error)), [], how);
     }
   } finally {
     await browser.close();
