@@ -38,8 +38,19 @@ describe('on a phone [chromium]', { skip: !engines.includes('chromium') && 'not 
   before(async () => ({ browser, page, cdp } = await openPhone()));
   after(() => browser?.close());
 
-  // A finger's tap on a key of the bar.
-  const tap = (key) => page.puppeteer.tap(`.key-bar button[data-key="${key}"]`);
+  // A finger's tap on a key of the bar, once the page has had the click it makes (which the
+  // browser may send after the touch has ended, when the next key could overtake it).
+  const tap = async (key) => {
+    const before = await page.evaluate(() => {
+      if (globalThis.tapsSeen === undefined) {
+        globalThis.tapsSeen = 0;
+        document.querySelector('.key-bar').addEventListener('click', () => ++globalThis.tapsSeen);
+      }
+      return globalThis.tapsSeen;
+    });
+    await page.puppeteer.tap(`.key-bar button[data-key="${key}"]`);
+    await page.waitFor((before) => globalThis.tapsSeen > before, before, 5000);
+  };
   const keyNames = async () => (await page.evaluate(kShownKeys)).map(({ name }) => name);
 
   test('the key bar: the keys a phone lacks, each at least 44 × 44 px, named, and the text above says so', async () => {
