@@ -104,23 +104,19 @@ eachEngine((engine) => {
     assert.equal(await page.waitForScreen(shows), shows);
   });
 
-  test('Ctrl-C copies the selected text instead of interrupting', { skip: kNoClipboard[engine] }, async () => {
-    await page.reload();
-    await page.type('ohmslaw\n12\n');
-    await page.waitForLastLine('Enter Current:');
-    await page.evaluate(() => globalThis.tarvex.terminal.selectLines(1, 1));
-    await page.press('Control+C');
-    await page.type('20m\n');
-    const shows = `${kBanner}Tarvex>ohmslaw\n${kOhmsLaw}Tarvex>`;
-    assert.equal(await page.waitForScreen(shows), shows);
-    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'For a list of commands type "help"');
-  });
-
-  test('Ctrl-C on a selection does not interrupt where the page has no clipboard, or the copy fails', async () => {
-    for (const clipboard of ['none', 'refusing']) {
+  // The clipboard the page has: the browser's; none (an address that is not secure), where the
+  // browser's own copy is left to do it; or one that refuses, which is said.
+  const kClipboards = [
+    { clipboard: 'working', copied: 'For a list of commands type "help"', said: '', skip: kNoClipboard[engine] },
+    { clipboard: 'none', said: '' },
+    { clipboard: 'refusing', said: 'The selection could not be copied: Write permission denied.' },
+  ];
+  for (const { clipboard, copied, said, skip } of kClipboards) {
+    test(`Ctrl-C on a selection copies instead of interrupting, with a clipboard ${clipboard}`, { skip }, async () => {
       await page.reload();
       await page.evaluate((clipboard) => {
         const refusing = { writeText: () => Promise.reject(new DOMException('Write permission denied.', 'NotAllowedError')) };
+        if (clipboard === 'working') return;
         Object.defineProperty(navigator, 'clipboard', { configurable: true, value: clipboard === 'none' ? undefined : refusing });
       }, clipboard);
       await page.type('ohmslaw\n12\n');
@@ -129,11 +125,11 @@ eachEngine((engine) => {
       await page.press('Control+C');
       await page.type('20m\n');
       const shows = `${kBanner}Tarvex>ohmslaw\n${kOhmsLaw}Tarvex>`;
-      assert.equal(await page.waitForScreen(shows), shows, clipboard);
-      const said = clipboard === 'none' ? '' : 'The selection could not be copied: Write permission denied.';
-      assert.equal(await page.text('#copy-status'), said, clipboard);
-    }
-  });
+      assert.equal(await page.waitForScreen(shows), shows);
+      assert.equal(await page.text('#copy-status'), said);
+      if (copied) assert.equal(await page.evaluate(() => navigator.clipboard.readText()), copied);
+    });
+  }
 
   test('after exit, or Ctrl-D at the command prompt, Enter starts a new session', async () => {
     await page.reload();
