@@ -308,7 +308,7 @@ void TextToExtended(Operands& in, long cases) {
   Tally random_texts{"text"}, halfway{"text halfway"};
   for (long i = 0; i < cases; ++i) CompareText(random_texts, RandomText(in.random()));
   // Halfway between a value and the next one up, exactly and one unit of a last digit beside.
-  for (long i = 0; i < cases; ++i) {
+  while (halfway.cases < cases) {
     ExtendedBits a = in.Next({uint64_t{1} << 63, kExtendedBias});
     a.sign_exponent &= kExtendedExponentMask;
     if (KindOf(a) != ExtendedKind::kNormal && KindOf(a) != ExtendedKind::kSubnormal) continue;
@@ -369,7 +369,7 @@ void ExtendedToDigits(Operands& in, long cases) {
                 Hex(a) + " " + mine + "e" + std::to_string(own_exponent) + " printf " + printed +
                     " mpfr " + mpfr);
   };
-  for (long i = 0; i < cases; ++i) {
+  while (random_values.cases < cases) {
     ExtendedBits a = in.Next({uint64_t{1} << 63, kExtendedBias});
     a.sign_exponent &= kExtendedExponentMask;
     // A pseudo-denormal is never a result; the C library prints it apart.
@@ -379,7 +379,7 @@ void ExtendedToDigits(Operands& in, long cases) {
     }
   }
   // Values next to a tie of the eighteenth digit: the nearest to a 19-digit text ending in 5.
-  for (long i = 0; i < cases; ++i) {
+  while (near_ties.cases < cases) {
     std::string text = std::to_string(100000000000000000 + in.Bits() % 900000000000000000);
     text += "5e";
     text += std::to_string(static_cast<int>(in.Bits() % 9800) - 4900);
