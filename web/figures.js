@@ -1,15 +1,23 @@
-// The drawings: plain SVG, as text, from the figures the program reports (a decoded colour code,
-// a 555's times). No DOM here, so that the tests run under Node.
+// The drawings: plain SVG, as text, from the records the program reports after a command's
+// answer. No DOM here, so that the tests run under Node.
 //
-// A figure, as the program hands it over (null: nothing to show):
-//   { kind: 'resistor', bands: [{ color: 4, name: 'Yellow' }, ...],
+// A record, as the program hands it over (JSON, parsed; null: nothing to show):
+//   { kind: the command word ('ohmslaw', 'vd', ... 'vreg'),
+//     values: [{ name: 'Voltage', text: '12', unit: 'V', role: 'given' | 'computed' | 'blank' | 'error' }, ...],
+//     standard: [{ of: 'Resistance', series: 'E12', text: '150.000', unit: 'Ω', error: '0.000', errorUnit: '%',
+//                  effect: { name: 'Current', text: '20.000m', unit: 'A' }, bands: [{ color: 1, name: 'Brown' }, ...] }] }
+// and for the colour code and the 555 their own fields besides:
+//   { kind: 'rcode', bands: [{ color: 4, name: 'Yellow' }, ...],
 //     resistance: { text: '4.700k', unit: 'Ω' }, tolerance: { text: '5', unit: '%' } }
 //   { kind: 'astable', high: { seconds: 0.076246, text: '76.246m', unit: 's' },
 //     low: { seconds, text, unit }, period: { text, unit } }
-//   { kind: 'monostable', pulse: { seconds: 1.1, text: '1.100 ', unit: 's' } }
+//   { kind: 'mono', pulse: { seconds: 1.1, text: '1.100 ', unit: 's' } }
 // Every number the drawing says is a text the program wrote, in the dialogue's characters (its
 // separators, its prefix letter, a blank where there is none), followed by its unit; the seconds
 // only give the drawing its scale. Nothing here formats a number.
+
+import { escapeText } from './circuit_parts.js';
+import { Values, kCircuits, label, valueText } from './circuits.js';
 
 // Screen colours of the twelve band colours, by key value (0 black to 9 white, 10 gold, 11
 // silver): brown, red and orange far apart in hue and lightness; gold and silver as gradients of
@@ -42,10 +50,6 @@ const kDefinitions =
   '<marker id="tarvex-arrow" viewBox="0 0 10 10" refX="10" refY="5" markerWidth="7" markerHeight="7" ' +
   'orient="auto-start-reverse"><path d="M0,0 L10,5 L0,10 z" fill="currentColor"/></marker>' +
   '</defs>';
-
-function escapeText(text) {
-  return String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
-}
 
 // A number as the program wrote it, with its unit: "76.246ms", "1.100 s", "4.700kΩ".
 const said = (number) => `${number.text}${number.unit}`;
@@ -163,17 +167,88 @@ export function drawMonostable({ pulse }) {
   return { svg, alt, caption: `Pulse ${said(pulse)}` };
 }
 
-// The drawing of a figure the program reported: {svg, alt, caption}, or null for nothing to draw
-// (null itself, a code that did not decode, times that cannot be drawn to scale).
-export function drawFigure(figure) {
-  switch (figure?.kind) {
-    case 'resistor':
-      return drawResistor(figure);
-    case 'astable':
-      return drawAstable(figure);
-    case 'monostable':
-      return drawMonostable(figure);
-    default:
-      return null;
+// The values of a record in words, in the dialogue's order: "Voltage = 12V, Resistance =
+// 600.000 Ω (computed), R2 blank".
+export function valuesSaid(values) {
+  return (Array.isArray(values) ? values : [])
+    .map((value) => `${valueText(value.name, value)}${value.role === 'computed' ? ' (computed)' : ''}`)
+    .join(', ');
+}
+
+// Values no part of the drawing stands for, one to a line below it, from `top`.
+function listed(values, top) {
+  return values.map((value, i) => label(10, top + 22 * i, value.name, value)).join('');
+}
+
+// A command's circuit, its values, and the standard parts to buy.
+function drawCircuit(record) {
+  const values = new Values(record.values);
+  const circuit = kCircuits[record.kind](values);
+  const rest = values.unused();
+  const height = circuit.height + 22 * rest.length;
+  const said = valuesSaid(record.values);
+  const alt = `${circuit.says}. ${said}`;
+  const svg = `${svgOpen(circuit.width, height, alt)}${circuit.body}${listed(rest, circuit.height + 4)}</svg>`;
+  return { svg, alt, caption: said, table: standardTable(record.standard) };
+}
+
+// The bands of a part to buy, as swatches; their names are said beside them.
+function swatches(bands) {
+  const rects = bands
+    .map((band, i) => `<rect x="${2 + 16 * i}" y="2" width="12" height="20" fill="${kBandPaints[band.color] ?? 'none'}" stroke="#505356" stroke-width="1.5"/>`)
+    .join('');
+  return `<svg class="swatches" viewBox="0 0 ${4 + 16 * bands.length} 24" width="${4 + 16 * bands.length}" height="24" aria-hidden="true">${rects}</svg>`;
+}
+
+// The nearest standard values (E12, E24, E96) of each computed resistance, as an HTML table: the
+// value, its deviation, what the circuit then does, and the colour code of the part to buy.
+export function standardTable(standard) {
+  if (!Array.isArray(standard) || standard.length === 0) return '';
+  const groups = new Map();
+  for (const part of standard) {
+    if (!groups.has(part.of)) groups.set(part.of, []);
+    groups.get(part.of).push(part);
   }
+  let html = '';
+  for (const [of, parts] of groups) {
+    const effect = parts.find((part) => part.effect)?.effect?.name;
+    html += `<table class="standard"><caption>Standard parts for ${escapeText(of)}</caption><thead><tr>` +
+      `<th scope="col">Series</th><th scope="col">Value</th><th scope="col">Error</th>` +
+      (effect ? `<th scope="col">${escapeText(effect)}</th>` : '') + '<th scope="col">Bands</th></tr></thead><tbody>';
+    for (const part of parts) {
+      const bands = Array.isArray(part.bands) ? part.bands : [];
+      html += `<tr><th scope="row">${escapeText(part.series)}</th><td>${escapeText(`${part.text}${part.unit}`)}</td>` +
+        `<td>${escapeText(`${part.error}${part.errorUnit}`)}</td>` +
+        (effect ? `<td>${part.effect ? escapeText(`${part.effect.text}${part.effect.unit}`) : ''}</td>` : '') +
+        `<td>${swatches(bands)} <span class="band-names">${escapeText(bands.map((band) => band.name).join(' '))}</span></td></tr>`;
+    }
+    html += '</tbody></table>';
+  }
+  return html;
+}
+
+// A 555's drawing with the record's values (the frequency, which the dialogue prints first,
+// among them) in its text alternative, its caption and below the wave.
+function withValues(drawn, record, height) {
+  if (!drawn || !Array.isArray(record.values) || record.values.length === 0) return drawn;
+  const said = valuesSaid(record.values);
+  const alt = `${drawn.alt}. ${said}`;
+  const lines = record.values.map((value, i) => label(10, height + 22 * i, value.name, value)).join('');
+  const svg = drawn.svg
+    .replace(/viewBox="0 0 (\d+) (\d+)"/, (_, w, h) => `viewBox="0 0 ${w} ${Number(h) + 22 * record.values.length}"`)
+    .replace(/aria-label="[^"]*"><title>[^<]*<\/title>/, `aria-label="${escapeText(alt)}"><title>${escapeText(alt)}</title>`)
+    .replace(/<\/svg>$/, `${lines}</svg>`);
+  return { svg, alt, caption: `${drawn.caption}. ${said}`, table: standardTable(record.standard) };
+}
+
+// The drawing of a record the program reported: {svg, alt, caption, table}, or null for nothing
+// to draw (null itself, a code that did not decode, times that cannot be drawn to scale, a
+// command without a picture).
+export function drawFigure(figure) {
+  const kind = figure?.kind;
+  if (kind === 'resistor' || kind === 'rcode') return drawResistor(figure);
+  if (kind === 'astable') return withValues(drawAstable(figure), figure, 240);
+  if (kind === 'monostable' || kind === 'mono') return withValues(drawMonostable(figure), figure, 265);
+  if (Object.hasOwn(kCircuits, kind ?? '')) return drawCircuit(figure);
+  return null;
 }

@@ -35,14 +35,17 @@ const terminal = new TarvexTerminal(document.getElementById('terminal'));
 // For the browser's console and the page's tests.
 globalThis.tarvex = { terminal: terminal.xterm, pageTerminal: terminal };
 
-// Shows the drawing of what the program reported (a decoded colour code, a 555's times) beside
-// the terminal; a figure that cannot be drawn (null: a code that did not decode) hides it.
+// Shows the drawing of what the program reported after an answer (the command's circuit, the
+// decoded resistor, a 555's output) and the standard parts to buy, beside the terminal; a record
+// that cannot be drawn, or none (null: a command without a picture, a session's end), takes the
+// old picture away.
 const picture = document.getElementById('picture');
 function showFigure(figure) {
   const drawn = drawFigure(figure);
   picture.hidden = drawn === null;
   picture.querySelector('.drawing').innerHTML = drawn?.svg ?? '';
   picture.querySelector('figcaption').textContent = drawn?.caption ?? '';
+  picture.querySelector('.standard-parts').innerHTML = drawn?.table ?? '';
 }
 
 const panel = new FilesPanel(document.getElementById('files'));
