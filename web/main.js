@@ -19,7 +19,7 @@ function sayNotLoaded(error) {
 const modules = await Promise.all([
   import('./program.js'),
   import('./terminal.js'),
-  import('./limits.js'),
+  import('./line_editor.js'),
   import('./store.js'),
   import('./storage.js'),
   import('./offline.js'),
@@ -28,7 +28,7 @@ const modules = await Promise.all([
   sayNotLoaded(error);
   throw error;
 });
-const [{ Program }, { TarvexTerminal }, { kMaxSettingsFileSize }, { SettingsStore, errorText }, { FilesPanel },
+const [{ Program }, { TarvexTerminal }, { unknownReadKinds }, { SettingsStore, errorText }, { FilesPanel },
   { registerServiceWorker, setAtCommandPrompt }, { drawFigure }] = modules;
 
 const terminal = new TarvexTerminal(document.getElementById('terminal'));
@@ -49,6 +49,9 @@ function showFigure(figure) {
 }
 
 const panel = new FilesPanel(document.getElementById('files'));
+// The largest settings file the program reads, as the program says at its start.
+let takeLimit;
+const maxSettingsFileSize = new Promise((resolve) => (takeLimit = resolve));
 const program = new Program({
   terminal,
   showFigure,
@@ -61,11 +64,18 @@ const program = new Program({
   // A new version that another tab took reloads this one only at its command prompt.
   onRead: (kind) => setAtCommandPrompt(kind === 'command'),
   onFilesFailed: (error) => panel.say(`The settings files could not be given to the program: ${errorText(error)}.`),
+  // A kind of read the page does not know would be read as any answer, with the wrong keys: the
+  // session ends instead, saying so.
+  onContract: ({ readKinds, maxSettingsFileSize: limit }) => {
+    const unknown = unknownReadKinds(readKinds);
+    if (unknown.length > 0) throw new Error(`the page does not know the program's reads ${unknown.join(', ')}`);
+    takeLimit(limit);
+  },
 });
 const store = new SettingsStore({
   indexedDB: globalThis.indexedDB,
   channel: 'BroadcastChannel' in globalThis ? new BroadcastChannel('tarvex.dir') : undefined,
-  maxFileSize: kMaxSettingsFileSize,
+  maxFileSize: maxSettingsFileSize,
   onFiles: (files) => {
     panel.show(files);
     program.setFiles(files);

@@ -1,6 +1,6 @@
 // The site's own files, listed once: scripts/web copies them from web/ (run this file to list
 // them), and web/tools/stamp.mjs writes the preloads of the first visit's modules into the page.
-// Every other file of the site is built or generated (the program, limits.js, the icons, the
+// Every other file of the site is built or generated (the program, the icons, the
 // manual, the vendor folder); the service worker keeps every file the built site holds.
 
 import { pathToFileURL } from 'node:url';
@@ -16,7 +16,7 @@ export const kPageFiles = [
 // the one that imports it. Modules loaded only on request (vendor/fflate.mjs, for "Download all")
 // are not among them.
 export const kFirstVisitModules = [
-  'main.js', 'terminal.js', 'line_editor.js', 'key_bar.js', 'program.js', 'limits.js', 'store.js', 'storage.js',
+  'main.js', 'terminal.js', 'line_editor.js', 'key_bar.js', 'program.js', 'store.js', 'storage.js',
   'offline.js', 'figures.js', 'circuits.js', 'circuit_parts.js', 'vendor/xterm.mjs', 'vendor/addon-fit.mjs', 'tarvex_web.js',
 ];
 
