@@ -136,7 +136,7 @@ export function drawAstable({ high, low, period }) {
   const alt = `555 astable output, two periods: high ${said(high)}, low ${said(low)}, period ${said(period)}`;
   let svg = svgOpen(kWaveBox, 225, alt);
   svg +=
-    `<path data-part="wave" fill="none" stroke="#7cc4ff" stroke-width="3" stroke-linejoin="miter" d="` +
+    `<path data-part="wave" class="wave" fill="none" stroke="#7cc4ff" stroke-width="3" stroke-linejoin="miter" d="` +
     `M${x[0] - 15},${lowY} H${x[0]} V${highY} H${x[1]} V${lowY} H${x[2]} V${highY} H${x[3]} V${lowY} H${x[4]}"/>`;
   svg += guide(x[0], 30, 215) + guide(x[1], 30, 165) + guide(x[2], highY, 215);
   svg += dimension('high', x[0], x[1], 45, `high ${said(high)}`);
@@ -156,10 +156,10 @@ export function drawMonostable({ pulse }) {
   svg += `<text x="2" y="58" font-size="16" fill="currentColor">trigger</text>`;
   svg += `<text x="2" y="168" font-size="16" fill="currentColor">output</text>`;
   svg +=
-    `<path data-part="trigger" fill="none" stroke="#f0b860" stroke-width="3" ` +
+    `<path data-part="trigger" class="trigger" fill="none" stroke="#f0b860" stroke-width="3" ` +
     `d="M62,40 H${start} V80 H${start + 10} V40 H${kWaveBox - 10}"/>`;
   svg +=
-    `<path data-part="output" fill="none" stroke="#7cc4ff" stroke-width="3" ` +
+    `<path data-part="output" class="wave" fill="none" stroke="#7cc4ff" stroke-width="3" ` +
     `d="M62,190 H${start} V130 H${end} V190 H${kWaveBox - 10}"/>`;
   svg += guide(start, 30, 235) + guide(end, 110, 235);
   svg += dimension('pulse', start, end, 225, `pulse ${said(pulse)}`);

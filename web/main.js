@@ -40,12 +40,18 @@ globalThis.tarvex = { terminal: terminal.xterm, pageTerminal: terminal };
 // that cannot be drawn, or none (null: a command without a picture, a session's end), takes the
 // old picture away.
 const picture = document.getElementById('picture');
+// Where the picture goes below the terminal (a phone), a button says it is there and scrolls to
+// it; a tap on it leaves the focus in the terminal, so that the on-screen keyboard stays open.
+const showPicture = document.getElementById('show-picture');
+for (const type of ['pointerdown', 'mousedown']) showPicture.addEventListener(type, (event) => event.preventDefault());
+showPicture.addEventListener('click', () => picture.scrollIntoView({ block: 'nearest' }));
 function showFigure(figure) {
   const drawn = drawFigure(figure);
   picture.hidden = drawn === null;
   picture.querySelector('.drawing').innerHTML = drawn?.svg ?? '';
   picture.querySelector('figcaption').textContent = drawn?.caption ?? '';
   picture.querySelector('.standard-parts').innerHTML = drawn?.table ?? '';
+  showPicture.hidden = drawn === null;
 }
 
 const panel = new FilesPanel(document.getElementById('files'));

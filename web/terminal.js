@@ -15,11 +15,23 @@
 import { Terminal } from '@xterm/xterm';
 import { FitAddon } from '@xterm/addon-fit';
 import { KeyBar, inputModeFor } from './key_bar.js';
+import { TextSizeAddon } from './text_size.js';
 import { InputReader, LineEditor, kInterrupted, keyName, readKind } from './line_editor.js';
 
 const kLogLines = 200;  // lines the screen readers' log keeps
-// The note after a session, in a grey that keeps a contrast of 7:1 on the terminal's background.
-const kDim = '\x1b[38;2;168;173;176m';
+// The note after a session, in the theme's dim grey (its bright black), which keeps a contrast of
+// 7:1 on the terminal's background.
+const kDim = '\x1b[90m';
+
+// The terminal's colours, dark or light as the system asks (the page's style follows it too).
+const kThemes = {
+  dark: { background: '#1b1d1e', foreground: '#e6e6e6', cursor: '#e6e6e6', brightBlack: '#a8adb0',
+    selectionBackground: 'rgba(124, 196, 255, 0.35)', scrollbarSliderBackground: 'rgba(255, 255, 255, 0.15)' },
+  light: { background: '#ffffff', foreground: '#1b1d1e', cursor: '#1b1d1e', cursorAccent: '#ffffff', brightBlack: '#50565b',
+    selectionBackground: 'rgba(11, 92, 173, 0.25)', scrollbarSliderBackground: 'rgba(0, 0, 0, 0.2)' },
+};
+const lightScheme = globalThis.matchMedia?.('(prefers-color-scheme: light)');
+const theme = () => (lightScheme?.matches ? kThemes.light : kThemes.dark);
 
 export class TarvexTerminal {
   #term;
@@ -46,10 +58,16 @@ export class TarvexTerminal {
       cursorBlink: true,
       fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
       fontSize: 15,
-      theme: { background: '#1b1d1e', foreground: '#e6e6e6', scrollbarSliderBackground: 'rgba(255, 255, 255, 0.15)' },
+      theme: theme(),
     });
+    lightScheme?.addEventListener('change', () => (this.#term.options.theme = theme()));
     this.#fit = new FitAddon();
     this.#term.loadAddon(this.#fit);
+    this.#term.loadAddon(new TextSizeAddon({
+      smaller: document.getElementById('text-smaller'),
+      larger: document.getElementById('text-larger'),
+      onChange: () => this.#fit.fit(),
+    }));
     this.#term.open(element);
     // xterm.js turns keys into terminal input itself; here the events are read instead, so it
     // keeps only the scrolling keys (Shift+PageUp, Shift+PageDown).
