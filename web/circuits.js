@@ -57,7 +57,7 @@ export function label(x, y, symbol, value, anchor = 'start') {
   const role = value?.role ?? 'missing';
   const weight = role === 'computed' ? ' font-weight="bold"' : '';
   const style = role === 'blank' ? ' font-style="italic"' : '';
-  return `<text class="value ${role}" data-value="${escapeText(value?.name ?? symbol)}" x="${x}" y="${y}" font-size="15" ` +
+  return `<text class="value ${role}" data-value="${escapeText(value?.name ?? symbol)}" x="${x}" y="${y}" font-size="16" ` +
     `text-anchor="${anchor}" fill="currentColor"${weight}${style}>${escapeText(valueText(symbol, value))}</text>`;
 }
 

@@ -212,17 +212,20 @@ export function standardTable(standard) {
   let html = '';
   for (const [of, parts] of groups) {
     const effect = parts.find((part) => part.effect)?.effect?.name;
+    const columns = effect ? 4 : 3;
     html += `<table class="standard"><caption>Standard parts for ${escapeText(of)}</caption><thead><tr>` +
       `<th scope="col">Series</th><th scope="col">Value</th><th scope="col">Error</th>` +
-      (effect ? `<th scope="col">${escapeText(effect)}</th>` : '') + '<th scope="col">Bands</th></tr></thead><tbody>';
+      (effect ? `<th scope="col">${escapeText(effect)}</th>` : '') + '</tr></thead>';
+    // Each series: its value, error and effect, and below them the bands of the part to buy.
     for (const part of parts) {
       const bands = Array.isArray(part.bands) ? part.bands : [];
-      html += `<tr><th scope="row">${escapeText(part.series)}</th><td>${escapeText(`${part.text}${part.unit}`)}</td>` +
+      html += `<tbody><tr><th scope="row" rowspan="2">${escapeText(part.series)}</th><td>${escapeText(`${part.text}${part.unit}`)}</td>` +
         `<td>${escapeText(`${part.error}${part.errorUnit}`)}</td>` +
-        (effect ? `<td>${part.effect ? escapeText(`${part.effect.text}${part.effect.unit}`) : ''}</td>` : '') +
-        `<td>${swatches(bands)} <span class="band-names">${escapeText(bands.map((band) => band.name).join(' '))}</span></td></tr>`;
+        (effect ? `<td>${part.effect ? escapeText(`${part.effect.text}${part.effect.unit}`) : ''}</td>` : '') + '</tr>' +
+        `<tr class="bands"><td colspan="${columns - 1}">${swatches(bands)} <span class="band-names">` +
+        `${escapeText(bands.map((band) => band.name).join(' '))}</span></td></tr></tbody>`;
     }
-    html += '</tbody></table>';
+    html += '</table>';
   }
   return html;
 }

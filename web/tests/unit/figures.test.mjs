@@ -200,7 +200,7 @@ test('the standard parts table gives each series\' value, error, effect and the 
   const table = drawFigure(kRecords.vreg).table;
   assert.match(table, /<caption>Standard parts for R2<\/caption>/);
   assert.match(table, /<th scope="col">Voltage Out<\/th>/);
-  const rows = [...table.matchAll(/<tr><th scope="row">([^<]*)<\/th><td>([^<]*)<\/td><td>([^<]*)<\/td><td>([^<]*)<\/td><td>(.*?)<\/td><\/tr>/g)];
+  const rows = [...table.matchAll(/<tr><th scope="row" rowspan="2">([^<]*)<\/th><td>([^<]*)<\/td><td>([^<]*)<\/td><td>([^<]*)<\/td><\/tr><tr class="bands"><td colspan="3">(.*?)<\/td><\/tr>/g)];
   assert.deepEqual(rows.map((m) => m.slice(1, 5)), [['E12', '680.000 Ω', '-5.556%', '4.792 V'], ['E24', '750.000 Ω', '4.167%', '5.156 V']]);
   assert.match(rows[1][5], /fill="#8e3fd0".*fill="#1f9a3a".*fill="#6b3e1f".*fill="url\(#tarvex-gold\)"/);
   assert.match(rows[1][5], /<span class="band-names">Violet Green Brown Gold<\/span>/);
