@@ -46,6 +46,7 @@ const showPicture = document.getElementById('show-picture');
 for (const type of ['pointerdown', 'mousedown']) showPicture.addEventListener(type, (event) => event.preventDefault());
 showPicture.addEventListener('click', () => picture.scrollIntoView({ block: 'nearest' }));
 function showFigure(figure) {
+  globalThis.tarvex.figure = figure;  // the record as the program reported it
   const drawn = drawFigure(figure);
   picture.hidden = drawn === null;
   picture.querySelector('.drawing').innerHTML = drawn?.svg ?? '';

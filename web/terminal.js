@@ -19,19 +19,18 @@ import { TextSizeAddon } from './text_size.js';
 import { InputReader, LineEditor, kInterrupted, keyName, readKind } from './line_editor.js';
 
 const kLogLines = 200;  // lines the screen readers' log keeps
-// The note after a session, in the theme's dim grey (its bright black), which keeps a contrast of
-// 7:1 on the terminal's background.
-const kDim = '\x1b[90m';
 
 // The terminal's colours, dark or light as the system asks (the page's style follows it too).
 const kThemes = {
-  dark: { background: '#1b1d1e', foreground: '#e6e6e6', cursor: '#e6e6e6', brightBlack: '#a8adb0',
+  dark: { background: '#1b1d1e', foreground: '#e6e6e6', cursor: '#e6e6e6',
     selectionBackground: 'rgba(124, 196, 255, 0.35)', scrollbarSliderBackground: 'rgba(255, 255, 255, 0.15)' },
-  light: { background: '#ffffff', foreground: '#1b1d1e', cursor: '#1b1d1e', cursorAccent: '#ffffff', brightBlack: '#50565b',
+  light: { background: '#ffffff', foreground: '#1b1d1e', cursor: '#1b1d1e', cursorAccent: '#ffffff',
     selectionBackground: 'rgba(11, 92, 173, 0.25)', scrollbarSliderBackground: 'rgba(0, 0, 0, 0.2)' },
 };
 const lightScheme = globalThis.matchMedia?.('(prefers-color-scheme: light)');
 const theme = () => (lightScheme?.matches ? kThemes.light : kThemes.dark);
+// The note after a session, in a grey that keeps a contrast of 7:1 on the terminal's background.
+const dim = () => (lightScheme?.matches ? '\x1b[38;2;80;86;91m' : '\x1b[38;2;168;173;176m');
 
 export class TarvexTerminal {
   #term;
@@ -169,7 +168,7 @@ export class TarvexTerminal {
     this.#then(async () => {
       await this.#parsed();
       const lineEnd = this.#term.buffer.active.cursorX > 0 ? '\n' : '';
-      this.#term.write(`${lineEnd}${kDim}${note}\x1b[0m\n`);
+      this.#term.write(`${lineEnd}${dim()}${note}\x1b[0m\n`);
     });
     this.#hear(`\n${note}\n`);
     this.#syncField();
