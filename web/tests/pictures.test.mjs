@@ -35,9 +35,10 @@ async function run(page, lines) {
   }
 }
 
-// Waits for the picture to say `alt` (null: hidden), then returns what it shows.
+// Waits for the picture to say `alt` (null: hidden), then returns what it shows. A 555's picture
+// says its values after the wave's description.
 async function waitForAlt(page, alt) {
-  const condition = alt === null ? `${kPicture}.hidden` : `${kPicture}.alt === ${JSON.stringify(alt)}`;
+  const condition = alt === null ? `${kPicture}.hidden` : `${kPicture}.alt?.startsWith(${JSON.stringify(alt)})`;
   await page.waitFor(condition).catch(() => {});
   return page.evaluate(kPicture);
 }
@@ -131,9 +132,9 @@ forEachEngine('the pictures say the numbers the dialogue wrote, character for ch
     for (const c of kTimerCases) {
       await run(page, c.session);
       const shown = await waitForAlt(page, c.alt);
-      assert.equal(shown.alt, c.alt, c.session);
-      assert.equal(shown.title, c.alt, c.session);
-      assert.equal(shown.caption, c.caption, c.session);
+      assert.ok(shown.alt.startsWith(`${c.alt}. `), c.session);
+      assert.equal(shown.title, shown.alt, c.session);
+      assert.ok(shown.caption.startsWith(`${c.caption}. `), c.session);
       // Each number the dialogue wrote is in the text alternative and the caption as it was
       // written (the terminal drops a trailing blank: the text is followed by its unit there).
       const numbers = await page.evaluate(written(c.said));
@@ -168,8 +169,8 @@ forEachEngine('the astable\'s output is drawn to scale, and the monostable\'s pu
   try {
     const page = await openPage(browser);
     await run(page, 'astable\n1k\n10k\n10u');
-    const alt = '555 astable output, two periods: high 76.246ms, low 69.315ms, period 145.561ms';
-    assert.equal((await waitForAlt(page, alt)).alt, alt);
+    const alt = '555 astable output, two periods: high 76.246ms, low 69.315ms, period 145.561ms. ';
+    assert.ok((await waitForAlt(page, alt)).alt.includes('Frequency = 6.870 Hz (computed)'));
     const [high, low, period] = await page.evaluate(`[${width('high')}, ${width('low')}, ${width('period')}]`);
     assert.ok(Math.abs(high / low - 76.246 / 69.315) < 0.01, `high ${high}, low ${low}`);
     assert.ok(Math.abs(period - (high + low)) < 0.5, `period ${period}`);
