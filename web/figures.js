@@ -124,8 +124,17 @@ function guide(x, y1, y2) {
 
 const isDrawable = (time) => Number.isFinite(time?.seconds) && time.seconds > 0;
 
+// A 555's values (the frequency, which its dialogue prints first, among them), one to a line
+// below its wave from `top`, and in words after the wave's: { svg, height, alt, caption }.
+function belowTheWave(values, top, { alt, caption }) {
+  const list = Array.isArray(values) ? values : [];
+  if (list.length === 0) return { svg: '', height: 0, alt, caption };
+  const said = valuesSaid(list);
+  return { svg: listed(list, top), height: 22 * list.length, alt: `${alt}. ${said}`, caption: `${caption}. ${said}` };
+}
+
 // Two periods of a 555 astable's output, to scale, with the high and low times and the period.
-export function drawAstable({ high, low, period }) {
+export function drawAstable({ high, low, period, values, standard }) {
   if (!isDrawable(high) || !isDrawable(low)) return null;
   const scale = kWaveWidth / (2 * (high.seconds + low.seconds));
   const highWidth = high.seconds * scale;
@@ -133,8 +142,11 @@ export function drawAstable({ high, low, period }) {
   const [highY, lowY] = [70, 125];
   const x = [kWaveLeft];
   for (const width of [highWidth, lowWidth, highWidth, lowWidth]) x.push(x.at(-1) + width);
-  const alt = `555 astable output, two periods: high ${said(high)}, low ${said(low)}, period ${said(period)}`;
-  let svg = svgOpen(kWaveBox, 225, alt);
+  const below = belowTheWave(values, 240, {
+    alt: `555 astable output, two periods: high ${said(high)}, low ${said(low)}, period ${said(period)}`,
+    caption: `High ${said(high)}, low ${said(low)}, period ${said(period)}`,
+  });
+  let svg = svgOpen(kWaveBox, 225 + below.height, below.alt);
   svg +=
     `<path data-part="wave" class="wave" fill="none" stroke="#7cc4ff" stroke-width="3" stroke-linejoin="miter" d="` +
     `M${x[0] - 15},${lowY} H${x[0]} V${highY} H${x[1]} V${lowY} H${x[2]} V${highY} H${x[3]} V${lowY} H${x[4]}"/>`;
@@ -142,17 +154,20 @@ export function drawAstable({ high, low, period }) {
   svg += dimension('high', x[0], x[1], 45, `high ${said(high)}`);
   svg += dimension('low', x[1], x[2], 160, `low ${said(low)}`);
   svg += dimension('period', x[0], x[2], 210, `period ${said(period)}`);
-  svg += '</svg>';
-  return { svg, alt, caption: `High ${said(high)}, low ${said(low)}, period ${said(period)}` };
+  svg += `${below.svg}</svg>`;
+  return { svg, alt: below.alt, caption: below.caption, table: standardTable(standard) };
 }
 
 // A monostable's trigger and its output pulse, with the pulse's width.
-export function drawMonostable({ pulse }) {
+export function drawMonostable({ pulse, values, standard }) {
   if (!isDrawable(pulse)) return null;
   const start = 80;
   const end = start + 280;
-  const alt = `Monostable: a trigger, then an output pulse of ${said(pulse)}`;
-  let svg = svgOpen(kWaveBox, 250, alt);
+  const below = belowTheWave(values, 265, {
+    alt: `Monostable: a trigger, then an output pulse of ${said(pulse)}`,
+    caption: `Pulse ${said(pulse)}`,
+  });
+  let svg = svgOpen(kWaveBox, 250 + below.height, below.alt);
   svg += `<text x="2" y="58" font-size="16" fill="currentColor">trigger</text>`;
   svg += `<text x="2" y="168" font-size="16" fill="currentColor">output</text>`;
   svg +=
@@ -163,8 +178,8 @@ export function drawMonostable({ pulse }) {
     `d="M62,190 H${start} V130 H${end} V190 H${kWaveBox - 10}"/>`;
   svg += guide(start, 30, 235) + guide(end, 110, 235);
   svg += dimension('pulse', start, end, 225, `pulse ${said(pulse)}`);
-  svg += '</svg>';
-  return { svg, alt, caption: `Pulse ${said(pulse)}` };
+  svg += `${below.svg}</svg>`;
+  return { svg, alt: below.alt, caption: below.caption, table: standardTable(standard) };
 }
 
 // The values of a record in words, in the dialogue's order: "Voltage = 12V, Resistance =
@@ -230,28 +245,14 @@ export function standardTable(standard) {
   return html;
 }
 
-// A 555's drawing with the record's values (the frequency, which the dialogue prints first,
-// among them) in its text alternative, its caption and below the wave.
-function withValues(drawn, record, height) {
-  if (!drawn || !Array.isArray(record.values) || record.values.length === 0) return drawn;
-  const said = valuesSaid(record.values);
-  const alt = `${drawn.alt}. ${said}`;
-  const lines = record.values.map((value, i) => label(10, height + 22 * i, value.name, value)).join('');
-  const svg = drawn.svg
-    .replace(/viewBox="0 0 (\d+) (\d+)"/, (_, w, h) => `viewBox="0 0 ${w} ${Number(h) + 22 * record.values.length}"`)
-    .replace(/aria-label="[^"]*"><title>[^<]*<\/title>/, `aria-label="${escapeText(alt)}"><title>${escapeText(alt)}</title>`)
-    .replace(/<\/svg>$/, `${lines}</svg>`);
-  return { svg, alt, caption: `${drawn.caption}. ${said}`, table: standardTable(record.standard) };
-}
-
 // The drawing of a record the program reported: {svg, alt, caption, table}, or null for nothing
 // to draw (null itself, a code that did not decode, times that cannot be drawn to scale, a
 // command without a picture).
 export function drawFigure(figure) {
   const kind = figure?.kind;
   if (kind === 'resistor' || kind === 'rcode') return drawResistor(figure);
-  if (kind === 'astable') return withValues(drawAstable(figure), figure, 240);
-  if (kind === 'monostable' || kind === 'mono') return withValues(drawMonostable(figure), figure, 265);
+  if (kind === 'astable') return drawAstable(figure);
+  if (kind === 'monostable' || kind === 'mono') return drawMonostable(figure);
   if (Object.hasOwn(kCircuits, kind ?? '')) return drawCircuit(figure);
   return null;
 }

@@ -43,7 +43,7 @@ export const kRecords = {
   amphours: { kind: 'amphours', values: [v('Amp Hour Rating', '2200m', 'Ah'), v('Load', '100m', 'A'), v('Duration', '0 days, 22:00:00', '', 'computed')] },
   adc: {
     kind: 'adc',
-    values: [v('Voltage Reference', '5', 'V'), v('Number Of Bits', '8', ''), v('Analog Value', '128', ''), v('Voltage Out', '2.510 ', 'V', 'computed')],
+    values: [v('Voltage Referemce', '5', 'V'), v('Number Of Bits', '8', ''), v('Analog Value', '128', ''), v('Voltage', '2.510 ', 'V', 'computed')],
   },
   astable: {
     kind: 'astable',
@@ -56,7 +56,8 @@ export const kRecords = {
   mono: {
     kind: 'mono',
     pulse: { seconds: 1.1, text: '1.100 ', unit: 's' },
-    values: [v('Time constant', 't', ''), v('Period', '1.100 ', 's', 'computed'), v('Resistance', '10k', 'Ω'), v('Capacitance', '100u', 'F')],
+    values: [v('Time constant', 't', ''), v('Period', '1.100 ', 's', 'computed'), v('Duration', '00:00:01', '', 'computed'),
+      v('Resistance', '10k', 'Ω'), v('Capacitance', '100u', 'F')],
   },
   rcode: {
     kind: 'rcode',
