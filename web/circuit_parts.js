@@ -69,7 +69,7 @@ export function battery(x, y, { part = '', state = '' } = {}) {
     `<polyline ${kStroke} points="${x},${y + 6} ${x},${y + 30}"/>` +
     `<polyline ${kStroke} points="${x - 16},${y - 6} ${x + 16},${y - 6}"/>` +
     `<polyline stroke="currentColor" stroke-width="6" points="${x - 8},${y + 6} ${x + 8},${y + 6}"/>` +
-    `<text x="${x + 20}" y="${y - 10}" font-size="14" fill="currentColor">+</text></g>`;
+    `<text x="${x - 28}" y="${y - 10}" font-size="14" fill="currentColor">+</text></g>`;
 }
 
 export function acSource(x, y, { part = '', state = '' } = {}) {

@@ -53,12 +53,17 @@ export function valueText(symbol, value) {
 }
 
 // A value's label at (x, y); `anchor` as SVG's text-anchor.
+// An error takes two lines, the symbol's and the error's.
 export function label(x, y, symbol, value, anchor = 'start') {
   const role = value?.role ?? 'missing';
   const weight = role === 'computed' ? ' font-weight="bold"' : '';
   const style = role === 'blank' ? ' font-style="italic"' : '';
+  const text = valueText(symbol, value);
+  const lines = role === 'error'
+    ? text.split(/(?<=:) /).map((line, i) => `<tspan x="${x}"${i > 0 ? ' dy="18"' : ''}>${escapeText(line)}</tspan>`).join('')
+    : escapeText(text);
   return `<text class="value ${role}" data-value="${escapeText(value?.name ?? symbol)}" x="${x}" y="${y}" font-size="16" ` +
-    `text-anchor="${anchor}" fill="currentColor"${weight}${style}>${escapeText(valueText(symbol, value))}</text>`;
+    `text-anchor="${anchor}" fill="currentColor"${weight}${style}>${lines}</text>`;
 }
 
 const state = (value) => value?.role ?? '';
@@ -113,7 +118,7 @@ function divider(v) {
   body += wire([220, 140], [370, 140]) + terminal(370, 140) + terminal(370, 230) + arrow(370, 220, 370, 152);
   body += label(68, 140, 'Vin', v.find('Voltage In', 'Vin'));
   body += label(202, 95, 'R1', r1, 'end') + label(202, 180, 'R2', r2, 'end');
-  body += label(232, 128, 'Vout', v.find('Voltage Out', 'Vout'));
+  body += label(232, 110, 'Vout', v.find('Voltage Out', 'Vout'));
   return {
     width: 400, height: 260, body,
     says: 'Voltage divider: Vin across R1 and R2 in series, R1 on the side of Vin, R2 on the side of ground; Vout is taken across R2',
@@ -195,11 +200,11 @@ function fuseRating(v) {
 
 
 function batteryDuration(v) {
-  let body = battery(60, 120, { part: 'Amp Hour Rating' }) + wire([60, 90], [60, 50], [270, 50], [270, 95]);
-  body += box(270, 120, 60, 50, 'load') + wire([270, 145], [270, 190], [60, 190], [60, 150]);
-  body += arrow(140, 38, 200, 38);
+  let body = battery(60, 120, { part: 'Amp Hour Rating' }) + wire([60, 90], [60, 50], [320, 50], [320, 95]);
+  body += box(320, 120, 60, 50, 'load') + wire([320, 145], [320, 190], [60, 190], [60, 150]);
+  body += arrow(160, 38, 220, 38);
   body += label(78, 125, 'Capacity', v.find('Amp Hour Rating', 'Capacity'));
-  body += label(170, 28, 'I', v.find('Load', 'I'), 'middle');
+  body += label(190, 28, 'I', v.find('Load', 'I'), 'middle');
   body += label(200, 225, 'Runs', v.find('Duration'), 'middle');
   return {
     width: 400, height: 240, body,

@@ -230,7 +230,7 @@ forEachEngine('each command\'s picture says the numbers the terminal showed, and
       assert.equal(shown.hidden, false, session);
       for (const value of shown.figure.values) {
         if (value.role !== 'given' && value.role !== 'computed') {
-          assert.ok(shown.labels.some((label) => label.endsWith(value.role === 'blank' ? ' blank' : ': Divide by 0 error')), `${session}: ${value.name}`);
+          assert.ok(shown.labels.some((label) => label.endsWith(value.role === 'blank' ? ' blank' : 'Divide by 0 error')), `${session}: ${value.name}`);
           continue;
         }
         // What the terminal showed for it (it drops a blank at a line's end), and the picture says it with its unit.

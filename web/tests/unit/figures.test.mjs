@@ -104,14 +104,18 @@ test('the drawings say the program\'s texts, character for character, and no num
       if (odd[key]) assert.ok(labels.includes(`${key} &lt;${key} 1,5&gt;s`), `${c.session}: ${labels}`);
     }
   }
-  // The module writes no number: none of the number formatting calls of JavaScript is in it.
-  const source = readFileSync(new URL('../../figures.js', import.meta.url), 'utf8');
-  assert.doesNotMatch(source, /toFixed|toPrecision|toLocaleString|Intl\./);
+  // The modules write no number: none of the number formatting calls of JavaScript is in them.
+  for (const module of ['figures.js', 'circuits.js', 'circuit_parts.js']) {
+    const source = readFileSync(new URL(`../../${module}`, import.meta.url), 'utf8');
+    assert.doesNotMatch(source, /toFixed|toPrecision|toLocaleString|Intl\./, module);
+  }
 });
 
-// The labels of a drawing: [{ value, role, text }], as the SVG says them.
+// The labels of a drawing: [{ value, role, text }], as the SVG says them (its lines joined by a blank).
 const labelsOf = (svg) =>
-  [...svg.matchAll(/<text class="value (\w+)" data-value="([^"]*)"[^>]*>([^<]*)<\/text>/g)].map((m) => ({ role: m[1], value: m[2], text: m[3] }));
+  [...svg.matchAll(/<text class="value (\w+)" data-value="([^"]*)"[^>]*>(.*?)<\/text>/g)].map((m) => ({
+    role: m[1], value: m[2], text: m[3].replace(/<\/tspan><tspan[^>]*>/g, ' ').replace(/<[^>]*>/g, ''),
+  }));
 
 const kCommands = ['ohmslaw', 'vd', 'sresistor', 'presistor', 'scap', 'pcap', 'creact', 'lreact', 'led', 'fuse', 'amphours', 'adc',
   'astable', 'mono', 'rcode', 'vreg'];
