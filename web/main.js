@@ -35,16 +35,21 @@ const terminal = new TarvexTerminal(document.getElementById('terminal'));
 // For the browser's console and the page's tests.
 globalThis.tarvex = { terminal: terminal.xterm, pageTerminal: terminal };
 
+const picture = document.getElementById('picture');
+// Where the picture goes below the terminal (a phone; the layout of style.css), a button says it
+// is there and scrolls to it; a tap on it leaves the focus in the terminal, so that the on-screen
+// keyboard stays open.
+const showPicture = document.getElementById('show-picture');
+const pictureBelow = matchMedia('(max-width: 700px), (pointer: coarse) and (max-height: 500px)');
+const offerPicture = () => (showPicture.hidden = picture.hidden || !pictureBelow.matches);
+pictureBelow.addEventListener('change', offerPicture);
+for (const type of ['pointerdown', 'mousedown']) showPicture.addEventListener(type, (event) => event.preventDefault());
+showPicture.addEventListener('click', () => picture.scrollIntoView({ block: 'nearest' }));
+
 // Shows the drawing of what the program reported after an answer (the command's circuit, the
 // decoded resistor, a 555's output) and the standard parts to buy, beside the terminal; a record
 // that cannot be drawn, or none (null: a command without a picture, a session's end), takes the
 // old picture away.
-const picture = document.getElementById('picture');
-// Where the picture goes below the terminal (a phone), a button says it is there and scrolls to
-// it; a tap on it leaves the focus in the terminal, so that the on-screen keyboard stays open.
-const showPicture = document.getElementById('show-picture');
-for (const type of ['pointerdown', 'mousedown']) showPicture.addEventListener(type, (event) => event.preventDefault());
-showPicture.addEventListener('click', () => picture.scrollIntoView({ block: 'nearest' }));
 function showFigure(figure) {
   globalThis.tarvex.figure = figure;  // the record as the program reported it
   const drawn = drawFigure(figure);
@@ -52,7 +57,7 @@ function showFigure(figure) {
   picture.querySelector('.drawing').innerHTML = drawn?.svg ?? '';
   picture.querySelector('figcaption').textContent = drawn?.caption ?? '';
   picture.querySelector('.standard-parts').innerHTML = drawn?.table ?? '';
-  showPicture.hidden = drawn === null;
+  offerPicture();
 }
 
 const panel = new FilesPanel(document.getElementById('files'));
