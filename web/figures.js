@@ -200,10 +200,10 @@ function drawCircuit(record) {
   const values = new Values(record.values);
   const circuit = kCircuits[record.kind](values);
   const rest = values.unused();
-  const height = circuit.height + 22 * rest.length;
+  const height = circuit.height + (rest.length > 0 ? 12 + 22 * rest.length : 0);
   const said = valuesSaid(record.values);
   const alt = `${circuit.says}. ${said}`;
-  const svg = `${svgOpen(circuit.width, height, alt)}${circuit.body}${listed(rest, circuit.height + 4)}</svg>`;
+  const svg = `${svgOpen(circuit.width, height, alt)}${circuit.body}${listed(rest, circuit.height + 16)}</svg>`;
   return { svg, alt, caption: said, table: standardTable(record.standard) };
 }
 

@@ -233,8 +233,11 @@ forEachEngine('each command\'s picture says the numbers the terminal showed, and
           assert.ok(shown.labels.some((label) => label.endsWith(value.role === 'blank' ? ' blank' : 'Divide by 0 error')), `${session}: ${value.name}`);
           continue;
         }
-        // What the terminal showed for it (it drops a blank at a line's end), and the picture says it with its unit.
-        assert.ok(dialogue.includes(value.text.trimEnd()), `${session}: ${value.name} ${JSON.stringify(value.text)} not in\n${dialogue}`);
+        // What the terminal showed for it (it drops a blank at a line's end), and the picture says it
+        // with its unit. vreg's settings that its presets gave are not asked for: the program wrote
+        // them for the picture alone.
+        const asked = kind !== 'vreg' || dialogue.includes(value.name);
+        if (asked) assert.ok(dialogue.includes(value.text.trimEnd()), `${session}: ${value.name} ${JSON.stringify(value.text)} not in\n${dialogue}`);
         const said = `${value.text}${value.unit}`;
         assert.ok(shown.labels.some((label) => label.endsWith(` = ${said}`)), `${session}: ${said} in ${shown.labels}`);
         assert.ok(shown.alt.includes(said) && shown.caption.includes(said), `${session}: ${said}`);

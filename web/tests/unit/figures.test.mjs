@@ -185,7 +185,7 @@ test('values that no part stands for are listed below the circuit', () => {
   record.values.unshift({ name: 'Differnetial Min', text: '3', unit: 'V', role: 'given' });
   const drawn = drawFigure(record);
   assert.ok(labelsOf(drawn.svg).some((l) => l.text === 'Differnetial Min = 3V'));
-  assert.match(drawn.svg, /viewBox="0 0 400 287"/);
+  assert.match(drawn.svg, /viewBox="0 0 400 299"/);
 });
 
 test('the series and parallel pictures have a part for each value', () => {
