@@ -176,7 +176,7 @@ function ledResistor(v) {
   body += arrow(200, 232, 140, 232);
   body += label(78, 145, 'Vin', v.find('Voltage In', 'Vin'));
   body += label(160, 30, 'R', r, 'middle') + label(160, 82, 'P', v.find('Power', 'P'), 'middle');
-  body += label(295, 150, 'Vf', v.find('Forward Voltage Drop', 'Vf'));
+  body += label(306, 150, 'Vf', v.find('Forward Voltage Drop', 'Vf'));
   body += label(170, 254, 'I', v.find('Current', 'current in mA', 'I'), 'middle');
   return {
     width: 400, height: 265, body,
