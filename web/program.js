@@ -7,7 +7,7 @@
 //   {"readKinds":["command","quantity","number",...],"dataDirectory":"tarvex.dir",
 //    "maxSettingsFileSize":1048576}
 // Each picture arrives as one JSON text too (Module.tarvexFigure(json), figures.js describes the
-// record), or null when the answer has none.
+// record; "null" when the answer has none).
 //
 // A session ends when the program's main returns, or when it fails: Emscripten aborts (onAbort),
 // the module cannot be instantiated, something the program calls throws, or a trap leaves it. A
@@ -18,7 +18,7 @@ import createTarvex from './tarvex_web.js';
 const kHome = '/tarvex';  // the program's current directory, which holds the data directory
 
 // The program's contract, checked: a text that is not one ends the session.
-export function parseContract(json) {
+function parseContract(json) {
   const contract = JSON.parse(json);
   const { readKinds, dataDirectory, maxSettingsFileSize } = contract ?? {};
   if (!Array.isArray(readKinds) || !readKinds.every((kind) => typeof kind === 'string') ||
