@@ -100,7 +100,7 @@ export function drawResistor({ bands, resistance, tolerance }) {
       `height="${2 * half}" fill="${kBandPaints[band.color]}" stroke="#505356" stroke-width="3"/>`;
   });
   svg += '</svg>';
-  return { svg, alt, caption: value };
+  return { svg, alt, caption: value, name: 'Resistor' };
 }
 
 // The wave's levels and how wide two periods are drawn.
@@ -155,7 +155,7 @@ export function drawAstable({ high, low, period, values, standard }) {
   svg += dimension('low', x[1], x[2], 160, `low ${said(low)}`);
   svg += dimension('period', x[0], x[2], 210, `period ${said(period)}`);
   svg += `${below.svg}</svg>`;
-  return { svg, alt: below.alt, caption: below.caption, table: standardTable(standard) };
+  return { svg, alt: below.alt, caption: below.caption, table: standardTable(standard), name: '555 astable output' };
 }
 
 // A monostable's trigger and its output pulse, with the pulse's width.
@@ -179,7 +179,7 @@ export function drawMonostable({ pulse, values, standard }) {
   svg += guide(start, 30, 235) + guide(end, 110, 235);
   svg += dimension('pulse', start, end, 225, `pulse ${said(pulse)}`);
   svg += `${below.svg}</svg>`;
-  return { svg, alt: below.alt, caption: below.caption, table: standardTable(standard) };
+  return { svg, alt: below.alt, caption: below.caption, table: standardTable(standard), name: 'Monostable' };
 }
 
 // The values of a record in words, in the dialogue's order: "Voltage = 12V, Resistance =
@@ -204,7 +204,7 @@ function drawCircuit(record) {
   const said = valuesSaid(record.values);
   const alt = `${circuit.says}. ${said}`;
   const svg = `${svgOpen(circuit.width, height, alt)}${circuit.body}${listed(rest, circuit.height + 16)}</svg>`;
-  return { svg, alt, caption: said, table: standardTable(record.standard) };
+  return { svg, alt, caption: said, table: standardTable(record.standard), name: circuit.says.split(':')[0] };
 }
 
 // The bands of a part to buy, as swatches; their names are said beside them.
@@ -245,7 +245,8 @@ export function standardTable(standard) {
   return html;
 }
 
-// The drawing of a record the program reported: {svg, alt, caption, table}, or null for nothing
+// The drawing of a record the program reported: {svg, alt, caption, table, name (what it is, in a
+// few words)}, or null for nothing
 // to draw (null itself, a code that did not decode, times that cannot be drawn to scale, a
 // command without a picture).
 export function drawFigure(figure) {

@@ -40,6 +40,7 @@ const picture = document.getElementById('picture');
 // is there and scrolls to it; a tap on it leaves the focus in the terminal, so that the on-screen
 // keyboard stays open.
 const showPicture = document.getElementById('show-picture');
+const pictureStatus = document.getElementById('picture-status');
 const pictureBelow = matchMedia('(max-width: 700px), (pointer: coarse) and (max-height: 500px)');
 const offerPicture = () => (showPicture.hidden = picture.hidden || !pictureBelow.matches);
 pictureBelow.addEventListener('change', offerPicture);
@@ -58,6 +59,9 @@ function showFigure(figure) {
   picture.querySelector('figcaption').textContent = drawn?.caption ?? '';
   picture.querySelector('.standard-parts').innerHTML = drawn?.table ?? '';
   offerPicture();
+  // Screen readers hear that a picture is there, not the whole of it (it is the next thing after
+  // the terminal's controls).
+  pictureStatus.textContent = drawn ? `Picture: ${drawn.name}.` : '';
 }
 
 const panel = new FilesPanel(document.getElementById('files'));

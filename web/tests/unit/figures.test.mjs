@@ -163,6 +163,7 @@ test('each circuit says which part is which, and where the output is taken', () 
   const says = (kind) => drawFigure(kRecords[kind]).alt;
   assert.match(says('vd'), /^Voltage divider: Vin across R1 and R2 in series, R1 on the side of Vin, R2 on the side of ground; Vout is taken across R2\. /);
   assert.match(says('vreg'), /R1 from OUT to ADJ, R2 from ADJ to ground/);
+  assert.equal(drawFigure(kRecords.vd).name, 'Voltage divider');
   assert.match(says('led'), /R and the LED in series/);
   assert.match(says('presistor'), /^Resistors in parallel: R1, R2; /);
   assert.match(says('scap'), /^Capacitors in series: C1, C2; /);
