@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "console/console.h"
+#include "console/figure_json.h"
 #include "console/figure_view.h"
 #include "fuzz_target.h"
 #include "shell/startup.h"
@@ -40,7 +41,22 @@ void Check(bool condition, const char* what) {
 /// it carries must be drawable as it says.
 class CheckingView : public FigureView {
  public:
-  void Show(const Figure& figure) override {
+  void Show(const Figure& shown) override {
+    const std::string json = FigureJson(shown);
+    const auto* circuit = std::get_if<CircuitFigure>(&shown);
+    Check((circuit == nullptr) == (json == "null"), "only no figure is null");
+    if (circuit == nullptr) return;
+    Check(json.front() == '{' && json.back() == '}', "a figure is one JSON object");
+    for (const FigureValue& value : circuit->values) {
+      Check(value.role != ValueRole::kComputed || !value.text.number.empty(),
+            "a computed value says its number");
+      Check(value.role != ValueRole::kError || value.text.number.empty(), "an error has no number");
+    }
+    for (const StandardPart& part : circuit->standard) {
+      Check(!part.value.number.empty() && !part.error.number.empty(),
+            "a standard part says its value and its error");
+    }
+    const auto& figure = circuit->drawing;
     if (const auto* astable = std::get_if<AstableFigure>(&figure)) {
       Check(std::isfinite(astable->high_seconds) && std::isfinite(astable->low_seconds),
             "an astable figure's times are finite");

@@ -14,6 +14,7 @@
 #include "regulator/data_directory.h"
 #include "shell/command_line.h"
 #include "shell/exit_status.h"
+#include "shell/page_contract.h"
 #include "shell/registry.h"
 #include "shell/startup.h"
 
@@ -21,6 +22,8 @@ namespace {
 
 void RunTarvex(std::istream& in, std::ostream& out) {
   Console console(in, out);
+  // The page learns the read kinds and the data directory's name before it places its files there.
+  TellContract(PageContractJson(console.data_directory()));
   // On a terminal a line editor reads the lines; from a pipe or a file they are read plainly.
   std::vector<std::string> words;
   for (const TCommandEntry& entry : Commands()) words.emplace_back(entry.word);

@@ -9,6 +9,7 @@
 // gives them.
 const kInputModes = new Map([
   ['quantity', 'decimal'],
+  ['number', 'decimal'],
   ['integer', 'numeric'],
   ['file-number', 'numeric'],
 ]);

@@ -8,7 +8,12 @@ export const kInterrupted = Object.freeze({ interrupted: true });
 
 // What the program reads: a command line, or an answer of one of these kinds ('answer' for any
 // other). A program that says only whether it reads a command line says true or false.
-export const kReadKinds = ['command', 'quantity', 'integer', 'color-code', 'choice', 'file-number', 'answer'];
+export const kReadKinds = ['command', 'quantity', 'number', 'integer', 'color-code', 'choice', 'file-number', 'answer'];
+
+// The kinds of read the program names (it says them all at its start) that this page does not know.
+export function unknownReadKinds(names) {
+  return names.filter((name) => !kReadKinds.includes(name));
+}
 
 export function readKind(kind) {
   if (kind === true) return 'command';

@@ -19,7 +19,7 @@ function sayNotLoaded(error) {
 const modules = await Promise.all([
   import('./program.js'),
   import('./terminal.js'),
-  import('./limits.js'),
+  import('./line_editor.js'),
   import('./store.js'),
   import('./storage.js'),
   import('./offline.js'),
@@ -28,24 +28,46 @@ const modules = await Promise.all([
   sayNotLoaded(error);
   throw error;
 });
-const [{ Program }, { TarvexTerminal }, { kMaxSettingsFileSize }, { SettingsStore, errorText }, { FilesPanel },
+const [{ Program }, { TarvexTerminal }, { unknownReadKinds }, { SettingsStore, errorText }, { FilesPanel },
   { registerServiceWorker, setAtCommandPrompt }, { drawFigure }] = modules;
 
 const terminal = new TarvexTerminal(document.getElementById('terminal'));
 // For the browser's console and the page's tests.
 globalThis.tarvex = { terminal: terminal.xterm, pageTerminal: terminal };
 
-// Shows the drawing of what the program reported (a decoded colour code, a 555's times) beside
-// the terminal; a figure that cannot be drawn (null: a code that did not decode) hides it.
 const picture = document.getElementById('picture');
+// Where the picture goes below the terminal (a phone; the layout of style.css), a button says it
+// is there and scrolls to it; a tap on it leaves the focus in the terminal, so that the on-screen
+// keyboard stays open.
+const showPicture = document.getElementById('show-picture');
+const pictureStatus = document.getElementById('picture-status');
+const pictureBelow = matchMedia('(max-width: 700px), (pointer: coarse) and (max-height: 500px)');
+const offerPicture = () => (showPicture.hidden = picture.hidden || !pictureBelow.matches);
+pictureBelow.addEventListener('change', offerPicture);
+for (const type of ['pointerdown', 'mousedown']) showPicture.addEventListener(type, (event) => event.preventDefault());
+showPicture.addEventListener('click', () => picture.scrollIntoView({ block: 'nearest' }));
+
+// Shows the drawing of what the program reported after an answer (the command's circuit, the
+// decoded resistor, a 555's output) and the standard parts to buy, beside the terminal; a record
+// that cannot be drawn, or none (null: a command without a picture, a session's end), takes the
+// old picture away.
 function showFigure(figure) {
+  globalThis.tarvex.figure = figure;  // the record as the program reported it
   const drawn = drawFigure(figure);
   picture.hidden = drawn === null;
   picture.querySelector('.drawing').innerHTML = drawn?.svg ?? '';
   picture.querySelector('figcaption').textContent = drawn?.caption ?? '';
+  picture.querySelector('.standard-parts').innerHTML = drawn?.table ?? '';
+  offerPicture();
+  // Screen readers hear that a picture is there, not the whole of it (it is the next thing after
+  // the terminal's controls).
+  pictureStatus.textContent = drawn ? `Picture: ${drawn.name}.` : '';
 }
 
 const panel = new FilesPanel(document.getElementById('files'));
+// The largest settings file the program reads, as the program says at its start.
+let takeLimit;
+const maxSettingsFileSize = new Promise((resolve) => (takeLimit = resolve));
 const program = new Program({
   terminal,
   showFigure,
@@ -58,11 +80,18 @@ const program = new Program({
   // A new version that another tab took reloads this one only at its command prompt.
   onRead: (kind) => setAtCommandPrompt(kind === 'command'),
   onFilesFailed: (error) => panel.say(`The settings files could not be given to the program: ${errorText(error)}.`),
+  // A kind of read the page does not know would be read as any answer, with the wrong keys: the
+  // session ends instead, saying so.
+  onContract: ({ readKinds, maxSettingsFileSize: limit }) => {
+    const unknown = unknownReadKinds(readKinds);
+    if (unknown.length > 0) throw new Error(`the page does not know the program's reads ${unknown.join(', ')}`);
+    takeLimit(limit);
+  },
 });
 const store = new SettingsStore({
   indexedDB: globalThis.indexedDB,
   channel: 'BroadcastChannel' in globalThis ? new BroadcastChannel('tarvex.dir') : undefined,
-  maxFileSize: kMaxSettingsFileSize,
+  maxFileSize: maxSettingsFileSize,
   onFiles: (files) => {
     panel.show(files);
     program.setFiles(files);

@@ -2,15 +2,32 @@
 // owns everything the program calls on it, the data directory's place in its files, its start,
 // its exit and its failures. No other module of the page touches the module.
 //
+// What the page takes from the program instead of keeping copies of its own arrives at each
+// session's start, before its first read, as one JSON text: Module.tarvexSetContract(json) with
+//   {"readKinds":["command","quantity","number",...],"dataDirectory":"tarvex.dir",
+//    "maxSettingsFileSize":1048576}
+// Each picture arrives as one JSON text too (Module.tarvexFigure(json), figures.js describes the
+// record; "null" when the answer has none).
+//
 // A session ends when the program's main returns, or when it fails: Emscripten aborts (onAbort),
 // the module cannot be instantiated, something the program calls throws, or a trap leaves it. A
 // failure is said in the terminal; either way the terminal then offers a new session.
 
 import createTarvex from './tarvex_web.js';
-import { kDataDirectory } from './limits.js';
 
 const kHome = '/tarvex';  // the program's current directory, which holds the data directory
-const kDataPath = `${kHome}/${kDataDirectory}`;
+
+// The program's contract, checked: a text that is not one ends the session.
+function parseContract(json) {
+  const contract = JSON.parse(json);
+  const { readKinds, dataDirectory, maxSettingsFileSize } = contract ?? {};
+  if (!Array.isArray(readKinds) || !readKinds.every((kind) => typeof kind === 'string') ||
+      typeof dataDirectory !== 'string' || !/^[^/]+$/.test(dataDirectory) || dataDirectory === '.' || dataDirectory === '..' ||
+      !Number.isSafeInteger(maxSettingsFileSize) || maxSettingsFileSize < 0) {
+    throw new Error(`the program's contract is not one the page reads: ${json}`);
+  }
+  return { readKinds, dataDirectory, maxSettingsFileSize };
+}
 
 // The program is compiled once, first of all, while the rest of the page loads; each session is a
 // fresh instance of it. A compile that failed (the network was down, say) is not kept: the next
@@ -56,6 +73,7 @@ export class Program {
   #onFirstPrompt;
   #onRead;
   #onFilesFailed;
+  #onContract;
   #files = [];  // { name, bytes }: the data directory's files
   #filesReady = Promise.resolve();
   #session = null;  // the session under way: { module, written, end(status, error) }
@@ -67,12 +85,16 @@ export class Program {
   //   onFirstPrompt called once, when the program first waits for a line
   //   onRead(kind)  called at every read, with what the program reads ('command', 'quantity', …)
   //   onFilesFailed(error)  the files could not be written into a new session's directory
-  constructor({ terminal, showFigure, onFirstPrompt = () => {}, onRead = () => {}, onFilesFailed = () => {} }) {
+  //   onContract({ readKinds, dataDirectory, maxSettingsFileSize })  what the program told the
+  //                 page at a session's start; a throw ends the session (a kind the page cannot read)
+  constructor({ terminal, showFigure, onFirstPrompt = () => {}, onRead = () => {}, onFilesFailed = () => {},
+    onContract = () => {} }) {
     this.#terminal = terminal;
     this.#showFigure = showFigure;
     this.#onFirstPrompt = onFirstPrompt;
     this.#onRead = onRead;
     this.#onFilesFailed = onFilesFailed;
+    this.#onContract = onContract;
     // A trap reaches the page from the program's resumed code: it ends the session under way. So
     // does a C++ exception that left the program, which Emscripten throws as its address, a number
     // (nothing in the page throws one). Emscripten's own throw after an abort (onAbort has ended
@@ -97,7 +119,7 @@ export class Program {
   setFiles(files) {
     this.#files = files;
     const session = this.#session;
-    if (session?.module?.FS && session.placed) this.#write(session);
+    if (session?.dataPath) this.#write(session);
   }
 
   // Runs sessions one after the other, each when the user asks for it after the one before; the
@@ -110,7 +132,8 @@ export class Program {
   #run() {
     const decoder = new TextDecoder();
     const terminal = this.#terminal;
-    const session = { module: null, placed: false, written: null, started: false, over: false, end: null };
+    // dataPath: the data directory in the program's files, once the program has named it.
+    const session = { module: null, dataPath: null, written: null, started: false, over: false, end: null };
     session.end = (status, error) => {
       if (session.over) return;
       session.over = true;
@@ -122,6 +145,8 @@ export class Program {
         text += `\n${failureText(error, session.started)}\n`;
       }
       terminal.write(text);
+      // A picture is of an answer of this session.
+      this.#showFigure(null);
       terminal.sessionEnded(status).then(() => this.#run());
     };
     this.#session = session;
@@ -140,6 +165,7 @@ export class Program {
     const module = {
       tarvexWrite: guard((bytes) => terminal.write(decoder.decode(bytes, { stream: true }))),
       tarvexReadLine: guard((prompt, kind) => {
+        if (!session.dataPath) throw new Error('the program did not say what it reads before its first read');
         session.started = true;
         const first = !this.#prompted;
         this.#prompted = true;
@@ -157,7 +183,8 @@ export class Program {
           .then((answer) => (session.over ? never : answer));
       }, never),
       tarvexSetWords: guard((words) => terminal.setWords(words)),
-      tarvexFigure: guard((figure) => this.#showFigure(figure)),
+      tarvexSetContract: guard((json) => this.#takeContract(session, parseContract(json))),
+      tarvexFigure: guard((json) => this.#showFigure(json === null ? null : JSON.parse(json))),
       // The program's main tells its status as it returns (it does not exit, which would throw).
       tarvexExited: guard((status) => session.end(status)),
       print: guard((line) => terminal.write(`${line}\n`)),
@@ -183,29 +210,37 @@ export class Program {
     }
   }
 
-  // The program's current directory holds the data directory; the program waits for its files.
+  // The program's current directory will hold the data directory; the program starts once the
+  // files are read from the browser's storage.
   #place(session) {
     const { module } = session;
     const { FS } = module;
     FS.mkdir(kHome);
-    FS.mkdir(kDataPath);
     FS.chdir(kHome);
-    module.addRunDependency(kDataDirectory);
+    module.addRunDependency('settings files');
     this.#filesReady.then(() => {
       if (session.over) return;
-      session.placed = true;
-      try {
-        this.#write(session);
-      } catch (error) {
-        this.#onFilesFailed(error);  // the program starts without them
-      }
       // The program's start runs from here, up to its first read.
       try {
-        module.removeRunDependency(kDataDirectory);
+        module.removeRunDependency('settings files');
       } catch (error) {
         session.end(1, error);
       }
     });
+  }
+
+  // The program has named its data directory (and what it reads, and its limits), at its start,
+  // before it reads anything: the directory is made, with the files in it.
+  #takeContract(session, contract) {
+    this.#onContract(contract);
+    if (session.dataPath) return;
+    session.dataPath = `${kHome}/${contract.dataDirectory}`;
+    session.module.FS.mkdir(session.dataPath);
+    try {
+      this.#write(session);
+    } catch (error) {
+      this.#onFilesFailed(error);  // the program goes on without them
+    }
   }
 
   // Makes the session's directory hold this.#files, rewriting it only when they changed: files in
@@ -213,11 +248,12 @@ export class Program {
   #write(session) {
     if (session.written === this.#files) return;
     const { FS } = session.module;
-    for (const name of FS.readdir(kDataPath)) {
-      if (name !== '.' && name !== '..') FS.unlink(`${kDataPath}/${name}`);
+    const { dataPath } = session;
+    for (const name of FS.readdir(dataPath)) {
+      if (name !== '.' && name !== '..') FS.unlink(`${dataPath}/${name}`);
     }
     session.written = null;
-    for (const { name, bytes } of this.#files) FS.writeFile(`${kDataPath}/${name}`, bytes);
+    for (const { name, bytes } of this.#files) FS.writeFile(`${dataPath}/${name}`, bytes);
     session.written = this.#files;
   }
 }

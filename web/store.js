@@ -104,7 +104,8 @@ export class SettingsStore {
 
   //   indexedDB    the browser's IndexedDB (undefined: none)
   //   channel      a BroadcastChannel-like channel to the other tabs (undefined: none)
-  //   maxFileSize  the largest settings file the program reads
+  //   maxFileSize  the largest settings file the program reads (or a promise of it: a file is
+  //                checked once the program has said it)
   //   onFiles(files)  the files, after each change; may throw, which is said
   //   say(text)    shows what happened to a change
   constructor({ indexedDB, channel, maxFileSize, onFiles, say, openTimeoutMs = kOpenTimeoutMs }) {
@@ -158,10 +159,11 @@ export class SettingsStore {
           messages.push(`${file.name} was not added: vreg offers only files whose names end in ${kExtension}.`);
           continue;
         }
-        if (file.size > this.#maxFileSize) {
+        const maxFileSize = await this.#maxFileSize;
+        if (file.size > maxFileSize) {
           messages.push(
             `${file.name} was not added: it is ${sizeText(file.size)}, and a settings file may be ` +
-              `at most 1 MiB (${sizeText(this.#maxFileSize)}).`,
+              `at most 1 MiB (${sizeText(maxFileSize)}).`,
           );
           continue;
         }

@@ -3,9 +3,10 @@
 // The browser's keys and the changes of the terminal's text field are read here, each once, and
 // the field is kept equal to the line; xterm.js only draws. On a touch screen the key bar
 // (key_bar.js) gives the keys a phone's keyboard lacks. Edits made while the program is not
-// reading wait in a queue, so pasted lines run one after the other. A log beside the screen tells
-// screen readers what the program wrote, and nothing of what is typed, which they read out
-// themselves.
+// reading wait in a queue, so pasted lines run one after the other. Its other parts are xterm.js
+// addons of their own: the screen readers' log (screen_reader_log.js), which tells them what the
+// program wrote and nothing of what is typed, which they read out themselves; the follower of the
+// part of the window that can be seen (viewport_follower.js); the text size (text_size.js).
 //
 // The line is drawn with the terminal's own cursor: xterm.js alone knows how wide each character
 // is, so the page remembers where the prompt starts, writes prompt and line from there, and reads
@@ -15,11 +16,23 @@
 import { Terminal } from '@xterm/xterm';
 import { FitAddon } from '@xterm/addon-fit';
 import { KeyBar, inputModeFor } from './key_bar.js';
+import { ScreenReaderLog } from './screen_reader_log.js';
+import { TextSizeAddon } from './text_size.js';
+import { ViewportFollower } from './viewport_follower.js';
 import { InputReader, LineEditor, kInterrupted, keyName, readKind } from './line_editor.js';
 
-const kLogLines = 200;  // lines the screen readers' log keeps
+
+// The terminal's colours, dark or light as the system asks (the page's style follows it too).
+const kThemes = {
+  dark: { background: '#1b1d1e', foreground: '#e6e6e6', cursor: '#e6e6e6',
+    selectionBackground: 'rgba(124, 196, 255, 0.35)', scrollbarSliderBackground: 'rgba(255, 255, 255, 0.15)' },
+  light: { background: '#ffffff', foreground: '#1b1d1e', cursor: '#1b1d1e', cursorAccent: '#ffffff',
+    selectionBackground: 'rgba(11, 92, 173, 0.25)', scrollbarSliderBackground: 'rgba(0, 0, 0, 0.2)' },
+};
+const lightScheme = globalThis.matchMedia?.('(prefers-color-scheme: light)');
+const theme = () => (lightScheme?.matches ? kThemes.light : kThemes.dark);
 // The note after a session, in a grey that keeps a contrast of 7:1 on the terminal's background.
-const kDim = '\x1b[38;2;168;173;176m';
+const dim = () => (lightScheme?.matches ? '\x1b[38;2;80;86;91m' : '\x1b[38;2;168;173;176m');
 
 export class TarvexTerminal {
   #term;
@@ -34,9 +47,10 @@ export class TarvexTerminal {
   // edits update instead of queueing one redraw each.
   #steps = Promise.resolve();
   #queuedDraw = null;
-  // The screen readers' log, and the program's text since its last line end.
-  #log;
-  #heard = '';
+  // The parts that are xterm.js addons: the screen readers' log, the follower of the part of the
+  // window that can be seen.
+  #log = new ScreenReaderLog();
+  #follower = new ViewportFollower({ keyBar: () => (this.#keyBar?.shown ? this.#keyBar.element : null) });
 
   constructor(element) {
     this.#term = new Terminal({
@@ -46,10 +60,16 @@ export class TarvexTerminal {
       cursorBlink: true,
       fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
       fontSize: 15,
-      theme: { background: '#1b1d1e', foreground: '#e6e6e6', scrollbarSliderBackground: 'rgba(255, 255, 255, 0.15)' },
+      theme: theme(),
     });
+    lightScheme?.addEventListener('change', () => (this.#term.options.theme = theme()));
     this.#fit = new FitAddon();
     this.#term.loadAddon(this.#fit);
+    this.#term.loadAddon(new TextSizeAddon({
+      smaller: document.getElementById('text-smaller'),
+      larger: document.getElementById('text-larger'),
+      onChange: () => this.#fit.fit(),
+    }));
     this.#term.open(element);
     // xterm.js turns keys into terminal input itself; here the events are read instead, so it
     // keeps only the scrolling keys (Shift+PageUp, Shift+PageDown).
@@ -73,10 +93,10 @@ export class TarvexTerminal {
       element.append(bar);
       this.#keyBar = new KeyBar(bar, (key) => this.#pressKey(key));
     }
-    this.#speak(element, textarea);
+    this.#term.loadAddon(this.#log);
     this.#term.onResize(() => this.#redraw());
     new ResizeObserver(() => this.#fit.fit()).observe(element);
-    this.#followVisibleArea();
+    this.#term.loadAddon(this.#follower);
     this.#offerCopy(document.getElementById('copy-session'), document.getElementById('copy-status'));
     this.#fit.fit();
     this.#term.focus();
@@ -90,7 +110,7 @@ export class TarvexTerminal {
   // Shows text the program wrote.
   write(text) {
     this.#show(text);
-    this.#hear(text);
+    this.#log.hear(text);
   }
 
   // The session's text as the screen and its scrollback hold it: each line as the program wrote
@@ -131,7 +151,7 @@ export class TarvexTerminal {
     return new Promise((resolve) => {
       this.#read = { prompt, resolve, start: null };  // start: where the prompt is drawn, once it is
       this.#editor.begin(reads === 'command');
-      this.#hear(`${prompt}\n`);
+      this.#log.hear(`${prompt}\n`);
       this.#redraw();
       this.#takeEdits();
       this.#syncField();
@@ -151,42 +171,13 @@ export class TarvexTerminal {
     this.#then(async () => {
       await this.#parsed();
       const lineEnd = this.#term.buffer.active.cursorX > 0 ? '\n' : '';
-      this.#term.write(`${lineEnd}${kDim}${note}\x1b[0m\n`);
+      this.#term.write(`${lineEnd}${dim()}${note}\x1b[0m\n`);
     });
-    this.#hear(`\n${note}\n`);
+    this.#log.hear(`\n${note}\n`);
     this.#syncField();
     return new Promise((resolve) => {
       this.#waitingForEnter = resolve;
     });
-  }
-
-  // Names the terminal's text field as the element is named, and gives screen readers the log in
-  // place of xterm.js's live region, which reads out each character drawn, the echo of typing too.
-  #speak(element, textarea) {
-    for (const name of ['aria-label', 'aria-describedby']) {
-      if (element.hasAttribute(name)) textarea.setAttribute(name, element.getAttribute(name));
-    }
-    const liveRegion = element.querySelector('.live-region');
-    liveRegion?.removeAttribute('aria-live');
-    liveRegion?.setAttribute('aria-hidden', 'true');
-    this.#log = document.createElement('div');
-    this.#log.className = 'terminal-log';
-    this.#log.setAttribute('role', 'log');
-    this.#log.setAttribute('aria-label', 'Tarvex output');
-    element.append(this.#log);
-  }
-
-  // Adds each whole line of the program's text to the log, once, without the colours.
-  #hear(text) {
-    const lines = (this.#heard + text.replace(/\x1b\[[0-9;?]*[\x40-\x7e]/g, '')).split(/\r?\n/);
-    this.#heard = lines.pop();
-    for (const line of lines) {
-      if (line.trim() === '') continue;
-      const paragraph = document.createElement('p');
-      paragraph.textContent = line;
-      this.#log.append(paragraph);
-    }
-    while (this.#log.childElementCount > kLogLines) this.#log.firstElementChild.remove();
   }
 
   // Writes the program's text after everything queued before it.
@@ -315,7 +306,7 @@ export class TarvexTerminal {
       read.start?.marker.dispose();
       read.start = null;
     });
-    this.#hear(`${list}\n`);
+    this.#log.hear(`${list}\n`);
     this.#redraw();
   }
 
@@ -330,45 +321,6 @@ export class TarvexTerminal {
     });
     this.#read = null;
     read.resolve(result);
-  }
-
-  // Where the on-screen keyboard leaves less room than the window (it shrinks only the visual
-  // viewport, where the browser does not resize the page for it), the page takes the room left,
-  // has room as tall as the keyboard below it (the window scrolls no further than its own height,
-  // which the keyboard covers the bottom of), and the cursor's row is scrolled into view.
-  #followVisibleArea() {
-    const viewport = globalThis.visualViewport;
-    if (!viewport) return;
-    const follow = () => {
-      // A pinch zoom shrinks the visual viewport too, but by its scale, which the keyboard leaves at 1.
-      const visible = viewport.height * viewport.scale;
-      const style = document.documentElement.style;
-      style.setProperty('--visible-height', `${visible}px`);
-      style.setProperty('--covered-height', `${Math.max(0, innerHeight - visible)}px`);
-      // After the new layout and the terminal's fitting to it, which come before the next frame's.
-      requestAnimationFrame(() => requestAnimationFrame(() => this.#revealCursor()));
-    };
-    viewport.addEventListener('resize', follow);
-    follow();
-  }
-
-  // Scrolls the page so that the cursor's row, and the key bar below it where there is one, are
-  // in the part of the window that can be seen, while the terminal has the focus (the line being
-  // typed is then what the user looks at, and the bar's keys what they type with).
-  #revealCursor() {
-    if (document.activeElement !== this.#term.textarea) return;
-    const screen = this.#term.element?.querySelector('.xterm-screen')?.getBoundingClientRect();
-    if (!screen) return;
-    const buffer = this.#term.buffer.active;
-    const rowHeight = screen.height / this.#term.rows;
-    const top = screen.top + (buffer.baseY + buffer.cursorY - buffer.viewportY) * rowHeight;
-    const bar = this.#keyBar?.shown ? this.#keyBar.element.getBoundingClientRect() : null;
-    const bottom = Math.max(top + rowHeight, bar?.bottom ?? 0);
-    const viewport = globalThis.visualViewport;
-    const seenTop = viewport?.offsetTop ?? 0;
-    const seenBottom = seenTop + (viewport?.height ?? innerHeight);
-    if (top < seenTop) scrollBy(0, Math.floor(top - seenTop));
-    else if (bottom > seenBottom) scrollBy(0, Math.ceil(Math.min(bottom - seenBottom, top - seenTop)));
   }
 
   // The control that copies the session's text, for those who cannot select it (a touch screen),
@@ -438,7 +390,7 @@ export class TarvexTerminal {
     }
     term.write('\x1b[?25h');
     await this.#parsed();
-    this.#revealCursor();
+    this.#follower.reveal();
   }
 
   // Where the cursor is, kept as the cells from the start of its line as the program wrote it

@@ -1,7 +1,9 @@
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calculators/calculators.h"
+#include "quantity/figure_values.h"
 #include "quantity/parse_integer.h"
 #include "quantity/read_number.h"
 #include "quantity/read_quantity.h"
@@ -10,23 +12,34 @@
 
 namespace {
 
-std::int32_t ReadInteger(Console& console, std::string_view prompt, std::int32_t fallback) {
-  std::string line;
+/// The whole number read, or nothing when the line is none; the line stays in `line`.
+std::optional<std::int32_t> ReadInteger(Console& console, std::string_view prompt,
+                                        std::string& line) {
   console.ReadLine(prompt, line, ReadKind::kInteger);
   std::int32_t value = 0;
-  return ParseInteger(line, value) ? value : fallback;
+  if (!ParseInteger(line, value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace
 
 void AdcConverter(Console& console) {
-  const Quantity reference = ReadQuantity(console, "Voltage Referemce");
-  const std::int32_t bits = ReadInteger(console, "Enter Number Of Bits:", 0);
+  std::string reference_line;
+  std::string bits_line;
+  std::string code_line;
+  std::string voltage_line;
+  const Quantity reference = ReadQuantity(console, "Voltage Referemce", reference_line);
+  const std::optional<std::int32_t> bits_read =
+      ReadInteger(console, "Enter Number Of Bits:", bits_line);
+  const std::int32_t bits = bits_read.value_or(0);
   console.WriteLine("Leave One answer blank");
-  const std::int32_t code = ReadInteger(console, "Enter Analog Value:", -1);
+  const std::int32_t code = ReadInteger(console, "Enter Analog Value:", code_line).value_or(-1);
 
   // The voltage is asked for only without a code; a plain number, -1 when it does not convert.
-  const Quantity voltage = code < 0 ? ReadNumber(console, "Enter Voltage:").value_or(-1) : -1;
+  const std::optional<Quantity> voltage_read =
+      code < 0 ? ReadNumber(console, "Enter Voltage:", voltage_line, ReadKind::kNumber)
+               : std::nullopt;
+  const Quantity voltage = code < 0 ? voltage_read.value_or(-1) : -1;
 
   // 2^n - 1 is exact up to 64 bits; from 16384 bits on 2^n is beyond the 80-bit range. A negative
   // bit count is used as typed, like every other input, and gives a fraction for 2^n.
@@ -36,16 +49,29 @@ void AdcConverter(Console& console) {
     return;
   }
 
+  CircuitFigure figure{"adc",
+                       {TypedValue("Voltage Referemce", reference_line, reference == 0, "V"),
+                        TypedValue("Number Of Bits", bits_line, !bits_read, "")},
+                       {},
+                       {}};
+  bool failed = false;
   if (code >= 0) {
-    ShowQuantity(console, "Voltage Out",
-                 SafeDivide(console, reference, full_scale) * static_cast<Quantity>(code));
+    const Quantity value =
+        SafeDivide(console, reference, full_scale, failed) * static_cast<Quantity>(code);
+    figure.values.push_back(TypedValue("Analog Value", code_line, false, ""));
+    figure.values.push_back(ShowValue(console, "Voltage Out", "Voltage", value, "V", failed));
+    console.Show(figure);
     return;
   }
-  const Quantity exact_code = SafeDivide(console, full_scale, reference) * voltage;
+  const Quantity exact_code = SafeDivide(console, full_scale, reference, failed) * voltage;
   // The code is a 32-bit value like the typed one; this comparison also rejects NaN.
   if (!(exact_code > -2147483649LL && exact_code < 2147483648LL)) {
     console.WriteLine("Analog value out of range");
     return;
   }
-  console.WriteLine("Analog Value: " + std::to_string(static_cast<std::int32_t>(exact_code)));
+  const std::string code_text = std::to_string(static_cast<std::int32_t>(exact_code));
+  console.WriteLine("Analog Value: " + code_text);
+  figure.values.push_back(ComputedValue("Analog Value", code_text, "", failed));
+  figure.values.push_back(TypedValue("Voltage", voltage_line, !voltage_read, "V"));
+  console.Show(figure);
 }

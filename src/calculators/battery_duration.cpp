@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calculators/calculators.h"
+#include "quantity/figure_values.h"
 #include "quantity/format_clock.h"
 #include "quantity/read_quantity.h"
 
@@ -16,8 +17,10 @@ constexpr double kOneHour = 1.0 / 24.0;
 }  // namespace
 
 void BatteryDuration(Console& console) {
-  const Quantity amp_hours = ReadQuantity(console, "Enter Amp Hour Rating");
-  const Quantity load = ReadQuantity(console, "Enter Load");
+  std::string amp_hours_line;
+  std::string load_line;
+  const Quantity amp_hours = ReadQuantity(console, "Enter Amp Hour Rating", amp_hours_line);
+  const Quantity load = ReadQuantity(console, "Enter Load", load_line);
 
   if (load == 0) {
     console.WriteLine("No duration without a load");
@@ -30,6 +33,13 @@ void BatteryDuration(Console& console) {
     return;
   }
   const std::int64_t whole_days = static_cast<std::int64_t>(days);
-  console.WriteLine("Duration: " + std::to_string(whole_days) + " days, " +
-                    FormatClock(days, console.numbers().time_separator));
+  const std::string duration =
+      std::to_string(whole_days) + " days, " + FormatClock(days, console.numbers().time_separator);
+  console.WriteLine("Duration: " + duration);
+  console.Show(CircuitFigure{
+      "amphours",
+      {TypedValue("Amp Hour Rating", amp_hours_line, amp_hours == 0, "Ah"),
+       TypedValue("Load", load_line, false, "A"), ComputedValue("Duration", duration, "")},
+      {},
+      {}});
 }

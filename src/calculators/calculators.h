@@ -6,10 +6,12 @@
 
 void OhmsLaw(Console& console);
 void VoltageDivider(Console& console);
-/// Adds values (resistors in series, capacitors in parallel).
-void SeriesSum(Console& console);
-/// The reciprocal of the sum of reciprocals (resistors in parallel, capacitors in series).
-void ReciprocalSum(Console& console);
+/// Resistors in series and capacitors in parallel: the sum of the values.
+void SeriesResistance(Console& console);
+void ParallelCapacitance(Console& console);
+/// Resistors in parallel and capacitors in series: the reciprocal of the sum of reciprocals.
+void ParallelResistance(Console& console);
+void SeriesCapacitance(Console& console);
 void CapacitiveReactance(Console& console);
 void InductiveReactance(Console& console);
 void LedResistor(Console& console);

@@ -1,25 +1,40 @@
 #include "calculators/calculators.h"
 #include "calculators/two_pi.h"
+#include "quantity/figure_values.h"
 #include "quantity/read_quantity.h"
 #include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 void CapacitiveReactance(Console& console) {
   console.WriteLine("Leave one value blank");
-  const Quantity reactance = ReadQuantity(console, "Reactance(Xc)");
-  const Quantity capacitance = ReadQuantity(console, "Capacitance");
-  const Quantity frequency = ReadQuantity(console, "Frequency");
+  std::string lines[3];
+  const Quantity reactance = ReadQuantity(console, "Reactance(Xc)", lines[0]);
+  const Quantity capacitance = ReadQuantity(console, "Capacitance", lines[1]);
+  const Quantity frequency = ReadQuantity(console, "Frequency", lines[2]);
+  CircuitFigure figure{"creact",
+                       {TypedValue("Reactance(Xc)", lines[0], reactance == 0, kOhmUnit),
+                        TypedValue("Capacitance", lines[1], capacitance == 0, "F"),
+                        TypedValue("Frequency", lines[2], frequency == 0, "Hz")},
+                       {},
+                       {}};
 
   // Three independent tests on the values as typed: every blank field gets its own line.
   if (reactance == 0) {
-    ShowQuantity(console, "Reactance", SafeDivide(console, 1, (kTwoPi * frequency) * capacitance));
+    bool failed = false;
+    const Quantity value = SafeDivide(console, 1, (kTwoPi * frequency) * capacitance, failed);
+    figure.values[0] = ShowValue(console, "Reactance", "Reactance(Xc)", value, kOhmUnit, failed);
   }
   if (capacitance == 0) {
-    ShowQuantity(console, "Capacitance",
-                 SafeDivide(console, SafeDivide(console, 1, reactance), kTwoPi * frequency));
+    bool failed = false;
+    const Quantity value =
+        SafeDivide(console, SafeDivide(console, 1, reactance, failed), kTwoPi * frequency, failed);
+    figure.values[1] = ShowValue(console, "Capacitance", "Capacitance", value, "F", failed);
   }
   if (frequency == 0) {
-    ShowQuantity(console, "Frequency",
-                 SafeDivide(console, SafeDivide(console, 1, reactance), kTwoPi * capacitance));
+    bool failed = false;
+    const Quantity value = SafeDivide(console, SafeDivide(console, 1, reactance, failed),
+                                      kTwoPi * capacitance, failed);
+    figure.values[2] = ShowValue(console, "Frequency", "Frequency", value, "Hz", failed);
   }
+  console.Show(figure);
 }

@@ -3,6 +3,7 @@
 
 #include "calculators/calculators.h"
 #include "calculators/fuse_ratings.h"
+#include "quantity/figure_values.h"
 #include "quantity/read_quantity.h"
 
 namespace {
@@ -24,8 +25,10 @@ std::string FormatRating(Quantity rating, char decimal_separator) {
 }  // namespace
 
 void FuseRating(Console& console) {
-  const Quantity voltage = ReadQuantity(console, "Enter Voltage");
-  const Quantity amps = ReadQuantity(console, "Enter Amps");
+  std::string voltage_line;
+  std::string amps_line;
+  const Quantity voltage = ReadQuantity(console, "Enter Voltage", voltage_line);
+  const Quantity amps = ReadQuantity(console, "Enter Amps", amps_line);
 
   // The requirement divides by the voltage; with none it has no value at all.
   if (voltage == 0) {
@@ -44,7 +47,13 @@ void FuseRating(Console& console) {
     console.WriteLine("Fuse not found");
     return;
   }
-  console.WriteLine(
-      "Fuse Rating: " + FormatRating(FuseRatings[chosen - 1], console.numbers().decimal_separator) +
-      "A");
+  const std::string rating =
+      FormatRating(FuseRatings[chosen - 1], console.numbers().decimal_separator);
+  console.WriteLine("Fuse Rating: " + rating + "A");
+  console.Show(CircuitFigure{
+      "fuse",
+      {TypedValue("Voltage", voltage_line, false, "V"),
+       TypedValue("Amps", amps_line, amps == 0, "A"), ComputedValue("Fuse Rating", rating, "A")},
+      {},
+      {}});
 }

@@ -1,23 +1,37 @@
 #include "calculators/calculators.h"
 #include "calculators/two_pi.h"
+#include "quantity/figure_values.h"
 #include "quantity/read_quantity.h"
 #include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 void InductiveReactance(Console& console) {
   console.WriteLine("Leave one answer blank");
-  const Quantity reactance = ReadQuantity(console, "Reactance(Xl)");
-  const Quantity inductance = ReadQuantity(console, "Inductance");
-  const Quantity frequency = ReadQuantity(console, "Frequency");
+  std::string lines[3];
+  const Quantity reactance = ReadQuantity(console, "Reactance(Xl)", lines[0]);
+  const Quantity inductance = ReadQuantity(console, "Inductance", lines[1]);
+  const Quantity frequency = ReadQuantity(console, "Frequency", lines[2]);
+  CircuitFigure figure{"lreact",
+                       {TypedValue("Reactance(Xl)", lines[0], reactance == 0, kOhmUnit),
+                        TypedValue("Inductance", lines[1], inductance == 0, "H"),
+                        TypedValue("Frequency", lines[2], frequency == 0, "Hz")},
+                       {},
+                       {}};
 
   // Three independent tests on the values as typed: every blank field gets its own line.
   if (reactance == 0) {
-    ShowQuantity(console, "Reactance", (kTwoPi * frequency) * inductance);
+    figure.values[0] = ShowValue(console, "Reactance", "Reactance(Xl)",
+                                 (kTwoPi * frequency) * inductance, kOhmUnit);
   }
   if (inductance == 0) {
-    ShowQuantity(console, "Inductance", SafeDivide(console, reactance, kTwoPi * frequency));
+    bool failed = false;
+    const Quantity value = SafeDivide(console, reactance, kTwoPi * frequency, failed);
+    figure.values[1] = ShowValue(console, "Inductance", "Inductance", value, "H", failed);
   }
   if (frequency == 0) {
-    ShowQuantity(console, "Frequency", SafeDivide(console, reactance, kTwoPi * inductance));
+    bool failed = false;
+    const Quantity value = SafeDivide(console, reactance, kTwoPi * inductance, failed);
+    figure.values[2] = ShowValue(console, "Frequency", "Frequency", value, "Hz", failed);
   }
+  console.Show(figure);
 }

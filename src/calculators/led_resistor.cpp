@@ -1,18 +1,42 @@
+#include <optional>
+#include <string>
+
 #include "calculators/calculators.h"
+#include "parts/standard_parts.h"
+#include "quantity/figure_values.h"
 #include "quantity/read_number.h"
 #include "quantity/read_quantity.h"
 #include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 void LedResistor(Console& console) {
-  const Quantity supply = ReadQuantity(console, "Enter Voltage In");
-  const Quantity forward_drop = ReadQuantity(console, "Enter Forward Voltage Drop");
+  std::string supply_line;
+  std::string drop_line;
+  std::string current_line;
+  const Quantity supply = ReadQuantity(console, "Enter Voltage In", supply_line);
+  const Quantity forward_drop = ReadQuantity(console, "Enter Forward Voltage Drop", drop_line);
 
   // The current is a plain number of milliamperes: no prefix letter, 0 when it does not convert.
-  const Quantity milliamperes = ReadNumber(console, "Enter current in mA:").value_or(0);
+  const Quantity milliamperes =
+      ReadNumber(console, "Enter current in mA:", current_line, ReadKind::kNumber).value_or(0);
   const Quantity current = milliamperes * kThousandth;
 
-  const Quantity resistance = SafeDivide(console, supply - forward_drop, current);
-  ShowQuantity(console, "Resistance", resistance);
-  ShowQuantity(console, "Power", (current * current) * resistance);
+  bool failed = false;
+  const Quantity resistance = SafeDivide(console, supply - forward_drop, current, failed);
+  CircuitFigure figure{
+      "led",
+      {TypedValue("Voltage In", supply_line, supply == 0, "V"),
+       TypedValue("Forward Voltage Drop", drop_line, forward_drop == 0, "V"),
+       TypedValue("Current", current_line, milliamperes == 0, "mA"),
+       ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit, failed),
+       ShowValue(console, "Power", "Power", (current * current) * resistance, "W", failed)},
+      {},
+      {}};
+  // The current a standard resistor lets through the LED.
+  const CircuitEffect effect{"Current", "A", [supply, forward_drop](Quantity r) {
+                               return std::optional<Quantity>((supply - forward_drop) / r);
+                             }};
+  if (!failed)
+    figure.standard = StandardParts(resistance, "Resistance", console.numbers(), &effect);
+  console.Show(figure);
 }

@@ -4,6 +4,7 @@
 #include "calculators/calculators.h"
 #include "calculators/timer_constants.h"
 #include "console/text.h"
+#include "quantity/figure_values.h"
 #include "quantity/format_clock.h"
 #include "quantity/narrow_to_double.h"
 #include "quantity/read_number.h"
@@ -19,8 +20,7 @@ namespace {
 constexpr double kOneSecond = 1.0 / 86400.0;  // one second as a day value
 
 /// The time constant typed as a number, or chosen by the first letter of the trimmed answer.
-Quantity ReadTimeConstant(Console& console) {
-  std::string answer;
+Quantity ReadTimeConstant(Console& console, std::string& answer) {
   Quantity k =
       ReadNumber(console,
                  "Enter Time constant(number or t for 555 timer or q for transistor):", answer,
@@ -38,7 +38,8 @@ Quantity ReadTimeConstant(Console& console) {
 }  // namespace
 
 void Monostable(Console& console) {
-  const Quantity k = ReadTimeConstant(console);
+  std::string lines[4];
+  const Quantity k = ReadTimeConstant(console, lines[0]);
   if (!(k > 0)) {
     console.WriteLine("Constant must be a number and > 0 or a defines letter");
     console.Show(NoFigure{});
@@ -46,26 +47,49 @@ void Monostable(Console& console) {
   }
 
   console.WriteLine("Leave one answer blank");
-  Quantity t = ReadQuantity(console, "Enter Period(in seconds)");
-  Quantity r = ReadQuantity(console, "Enter Resistance");
-  Quantity c = ReadQuantity(console, "Enter Capacitance");
+  Quantity t = ReadQuantity(console, "Enter Period(in seconds)", lines[1]);
+  Quantity r = ReadQuantity(console, "Enter Resistance", lines[2]);
+  Quantity c = ReadQuantity(console, "Enter Capacitance", lines[3]);
+  CircuitFigure figure{"mono",
+                       {TypedValue("Time constant", lines[0], false, ""),
+                        TypedValue("Period", lines[1], t == 0, "s"),
+                        TypedValue("Resistance", lines[2], r == 0, kOhmUnit),
+                        TypedValue("Capacitance", lines[3], c == 0, "F")},
+                       {},
+                       {}};
 
   // A period typed is not written again: the picture's is written as a computed one is.
   std::string pulse_text;
   if (t == 0) {
     t = (r * c) * k;
     const double days = ToDayValue(t * static_cast<Quantity>(kOneSecond));
-    console.WriteLine("Duration: " + FormatClock(days, console.numbers().time_separator));
-    pulse_text = ShowQuantity(console, "Time Period", t);
+    const std::string clock = FormatClock(days, console.numbers().time_separator);
+    console.WriteLine("Duration: " + clock);
+    figure.values[1] = ShowValue(console, "Time Period", "Period", t, "s");
+    figure.values.insert(figure.values.begin() + 2, ComputedValue("Duration", clock, ""));
+    pulse_text = figure.values[1].text.number;
   } else {
     pulse_text = FormatQuantity(t, console.numbers());
   }
-  if (r == 0) ShowQuantity(console, "Resistance", SafeDivide(console, t, k * c));
-  if (c == 0) ShowQuantity(console, "Capacitance", SafeDivide(console, t, r * k));
+  // The resistance and the capacitance are the last two values.
+  const size_t resistance_at = figure.values.size() - 2;
+  if (r == 0) {
+    bool failed = false;
+    const Quantity value = SafeDivide(console, t, k * c, failed);
+    figure.values[resistance_at] =
+        ShowValue(console, "Resistance", "Resistance", value, kOhmUnit, failed);
+  }
+  if (c == 0) {
+    bool failed = false;
+    const Quantity value = SafeDivide(console, t, r * k, failed);
+    figure.values[resistance_at + 1] =
+        ShowValue(console, "Capacitance", "Capacitance", value, "F", failed);
+  }
   const std::optional<double> pulse_seconds = NarrowToDouble(t);
   if (!pulse_seconds) {
     console.Show(NoFigure{});
     return;
   }
-  console.Show(MonostableFigure{{pulse_text, "s"}, *pulse_seconds});
+  figure.drawing = MonostableFigure{{pulse_text, "s"}, *pulse_seconds};
+  console.Show(figure);
 }

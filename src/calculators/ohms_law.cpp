@@ -1,29 +1,47 @@
 #include "calculators/calculators.h"
+#include "parts/standard_parts.h"
+#include "quantity/figure_values.h"
 #include "quantity/read_quantity.h"
 #include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
 void OhmsLaw(Console& console) {
   console.WriteLine("Leave one answer blank");
-  Quantity voltage = ReadQuantity(console, "Enter Voltage");
-  Quantity current = ReadQuantity(console, "Enter Current");
+  std::string voltage_line;
+  std::string current_line;
+  Quantity voltage = ReadQuantity(console, "Enter Voltage", voltage_line);
+  Quantity current = ReadQuantity(console, "Enter Current", current_line);
+  CircuitFigure figure{"ohmslaw", {}, {}, {}};
+  FigureValue voltage_value = TypedValue("Voltage", voltage_line, voltage == 0, "V");
+  FigureValue current_value = TypedValue("Current", current_line, current == 0, "A");
 
   if (voltage * current > 0) {
-    ShowQuantity(console, "Resistance", SafeDivide(console, voltage, current));
-    ShowQuantity(console, "Power", voltage * current);
+    const Quantity resistance = SafeDivide(console, voltage, current);
+    figure.values = {voltage_value, current_value,
+                     ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit),
+                     ShowValue(console, "Power", "Power", voltage * current, "W")};
+    // A standard part passes another current at the same voltage.
+    const CircuitEffect effect{"Current", "A", [voltage](Quantity r) { return voltage / r; }};
+    figure.standard = StandardParts(resistance, "Resistance", console.numbers(), &effect);
+    console.Show(figure);
     return;
   }
 
   // A blank answer, or voltage and current of opposite signs: the resistance is asked for even
   // in the second case, where neither test below uses it.
-  const Quantity resistance = ReadQuantity(console, "Enter Resistance");
+  std::string resistance_line;
+  const Quantity resistance = ReadQuantity(console, "Enter Resistance", resistance_line);
+  bool failed = false;
   if (voltage == 0) {
     voltage = current * resistance;
-    ShowQuantity(console, "Voltage", voltage);
+    voltage_value = ShowValue(console, "Voltage", "Voltage", voltage, "V");
   }
   if (current == 0) {
-    current = SafeDivide(console, voltage, resistance);
-    ShowQuantity(console, "Curent", current);
+    current = SafeDivide(console, voltage, resistance, failed);
+    current_value = ShowValue(console, "Curent", "Current", current, "A", failed);
   }
-  ShowQuantity(console, "Power", voltage * current);
+  figure.values = {voltage_value, current_value,
+                   TypedValue("Resistance", resistance_line, resistance == 0, kOhmUnit),
+                   ShowValue(console, "Power", "Power", voltage * current, "W", failed)};
+  console.Show(figure);
 }

@@ -1,15 +1,37 @@
+#include <string>
+#include <string_view>
+
 #include "calculators/calculators.h"
 #include "calculators/value_list.h"
+#include "parts/standard_parts.h"
+#include "quantity/figure_values.h"
 #include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 
-void ReciprocalSum(Console& console) {
+namespace {
+
+void ReciprocalSum(Console& console, CircuitFigure figure, const std::string& unit) {
   Quantity sum = 0;
-  ReadValueList(console, [&sum](Quantity value) {
+  ReadValueList(console, [&](Quantity value, const std::string& label, std::string_view line) {
     // A negative value is dropped without a word, and the same label is asked for again.
     if (!(value > 0)) return false;
     sum = 1 / value + sum;
+    figure.values.push_back(TypedValue(label, line, false, unit));
     return true;
   });
-  ShowQuantity(console, "Result", SafeDivide(console, 1, sum));
+  bool failed = false;
+  const Quantity result = SafeDivide(console, 1, sum, failed);
+  figure.values.push_back(ShowValue(console, "Result", "Result", result, unit, failed));
+  if (unit == kOhmUnit && !failed) {
+    figure.standard = StandardParts(result, "Result", console.numbers());
+  }
+  console.Show(figure);
 }
+
+}  // namespace
+
+void ParallelResistance(Console& console) {
+  ReciprocalSum(console, {"presistor", {}, {}, {}}, kOhmUnit);
+}
+
+void SeriesCapacitance(Console& console) { ReciprocalSum(console, {"scap", {}, {}, {}}, "F"); }

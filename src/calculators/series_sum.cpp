@@ -1,12 +1,28 @@
+#include <string>
+#include <string_view>
+
 #include "calculators/calculators.h"
 #include "calculators/value_list.h"
+#include "parts/standard_parts.h"
+#include "quantity/figure_values.h"
 #include "quantity/show_quantity.h"
 
-void SeriesSum(Console& console) {
+namespace {
+
+void SeriesSum(Console& console, CircuitFigure figure, const std::string& unit) {
   Quantity sum = 0;
-  ReadValueList(console, [&sum](Quantity value) {
+  ReadValueList(console, [&](Quantity value, const std::string& label, std::string_view line) {
     sum = value + sum;
+    figure.values.push_back(TypedValue(label, line, false, unit));
     return true;
   });
-  ShowQuantity(console, "Result", sum);
+  figure.values.push_back(ShowValue(console, "Result", "Result", sum, unit));
+  if (unit == kOhmUnit) figure.standard = StandardParts(sum, "Result", console.numbers());
+  console.Show(figure);
 }
+
+}  // namespace
+
+void SeriesResistance(Console& console) { SeriesSum(console, {"sresistor", {}, {}, {}}, kOhmUnit); }
+
+void ParallelCapacitance(Console& console) { SeriesSum(console, {"pcap", {}, {}, {}}, "F"); }

@@ -16,15 +16,18 @@ inline std::int32_t NextValueNumber(std::int32_t n) {
 }
 
 /// Asks for Value#1, Value#2, ... after "Enter a blank value when done", until a blank answer
-/// (0). Each value goes to `take`; the number goes on only when take accepts the value (returns
-/// true), so a refused value is asked for again under the same label.
+/// (0). Each value goes to `take` with its label and the line typed; the number goes on only when
+/// take accepts the value (returns true), so a refused value is asked for again under the same
+/// label.
 template <typename Take>
 void ReadValueList(Console& console, Take take) {
   console.WriteLine("Enter a blank value when done");
   std::int32_t n = 1;
+  std::string line;
   for (;;) {
-    const Quantity value = ReadQuantity(console, ValueLabel(n));
+    const std::string label = ValueLabel(n);
+    const Quantity value = ReadQuantity(console, label, line);
     if (value == 0) return;
-    if (take(value)) n = NextValueNumber(n);
+    if (take(value, label, line)) n = NextValueNumber(n);
   }
 }

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "colorcode/band_colors.h"
 #include "console/utf16.h"
+#include "parts/band_colors.h"
+#include "quantity/figure_values.h"
 #include "quantity/number_format.h"
 #include "quantity/show_quantity.h"
 
@@ -88,8 +89,13 @@ void ResistorColorCode(Console& console) {
   const Quantity resistance = static_cast<Quantity>(digits) * bands[bands.size() - 2].multiplier;
   const Quantity tolerance = bands.back().tolerance;
 
-  figure.resistance = {ShowQuantity(console, "Resistance", resistance), "\xCE\xA9"};  // Ω
+  figure.resistance = {ShowQuantity(console, "Resistance", resistance), kOhmUnit};
   figure.tolerance = {FormatGeneral(tolerance, console.numbers()), "%"};
   console.WriteLine("Tolerance: " + figure.tolerance.number + "%");
-  console.Show(figure);
+  console.Show(CircuitFigure{"rcode",
+                             {TypedValue("Color code", answer, false, ""),
+                              ComputedValue("Resistance", figure.resistance.number, kOhmUnit),
+                              ComputedValue("Tolerance", figure.tolerance.number, "%")},
+                             {},
+                             figure});
 }

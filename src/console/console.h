@@ -41,6 +41,7 @@ class Console {
   void set_figure_view(FigureView* view) { figure_view_ = view; }
   /// Reports what a handler decoded or computed; the dialogue's text does not change.
   void Show(const Figure& figure) {
+    ++figures_shown_;
     if (figure_view_ == nullptr) return;
     // The figure belongs to what was written: that shows first.
     out_.flush();
@@ -55,6 +56,9 @@ class Console {
     }
   }
 
+  /// How many figures were reported so far, shown or not: the command line clears the picture
+  /// after a command that reported none.
+  unsigned long figures_shown() const { return figures_shown_; }
   /// True once a read has met the end of the input.
   bool at_end() const { return at_end_; }
   const NumberSettings& numbers() const { return numbers_; }
@@ -70,4 +74,5 @@ class Console {
   LineSource* line_source_ = nullptr;
   FigureView* figure_view_ = nullptr;
   bool at_end_ = false;
+  unsigned long figures_shown_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -59,10 +60,53 @@ struct MonostableFigure {
   double pulse_seconds = 0;
 };
 
-/// Nothing to show: what was shown before no longer holds (a code that did not decode, a time
-/// beyond what a picture can hold).
+/// What a value of a figure is to its dialogue.
+enum class ValueRole : uint8_t {
+  kGiven,     ///< typed by the user; its text as typed, trimmed
+  kComputed,  ///< an answer; its text as the dialogue wrote it
+  kBlank,     ///< read as blank (an empty answer, 0, or no number) and not computed; its text as
+              ///< typed, trimmed (often empty)
+  kError,     ///< its answer was " Divide by 0 error"; no text
+};
+
+/// A value of the circuit a command computed, named as its prompt names it ("Voltage In", "R1").
+struct FigureValue {
+  std::string name;
+  FigureText text;
+  ValueRole role;
+};
+
+/// What the circuit does with a standard part in place of the computed value (the LED's current,
+/// the regulator's output voltage), written as the dialogue writes a quantity.
+struct PartEffect {
+  std::string name;
+  FigureText text;
+};
+
+/// The part of a series of standard values nearest to a computed resistance.
+struct StandardPart {
+  std::string of;      ///< the name of the value it stands for
+  std::string series;  ///< "E12", "E24" or "E96"
+  FigureText value;    ///< written as the dialogue writes a resistance, in Ω
+  FigureText error;    ///< its deviation from the computed value, in %
+  std::optional<PartEffect> effect;
+  std::vector<ColorBand> bands;  ///< its colour code to buy; empty beyond the multiplier bands
+};
+
+/// What one command computed: the values of its circuit in the order the dialogue met them, the
+/// standard parts for a computed resistance, and the fields of the pictures that draw more than
+/// values (a colour code's bands, a 555's output).
+struct CircuitFigure {
+  std::string kind;  ///< the command word: "ohmslaw", "vd", "sresistor" ...
+  std::vector<FigureValue> values;
+  std::vector<StandardPart> standard;
+  std::variant<std::monostate, ResistorFigure, AstableFigure, MonostableFigure> drawing;
+};
+
+/// Nothing to show: what was shown before no longer holds (a command whose answer has no picture,
+/// a time beyond what a picture can hold, the end of the session).
 struct NoFigure {};
 
 /// What a handler decoded or computed, as data, for an edge that can show it beside the
 /// dialogue (the page draws it); the others ignore it.
-using Figure = std::variant<NoFigure, ResistorFigure, AstableFigure, MonostableFigure>;
+using Figure = std::variant<NoFigure, CircuitFigure>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -15,10 +17,11 @@ enum class ReadStatus {
 /// Which answer a line is, as its caller says. A terminal gives one key a meaning that depends on
 /// it: Ctrl-D on an empty line (Ctrl-Z then Enter on a Windows console) ends the input at a
 /// command line, and answers blank at any other read; Tab completes only a command word. The page
-/// also offers the keys that fit the answer (the prefix letters for a quantity).
+/// also offers the keys that fit the answer (the prefix letters for a quantity, none for a number).
 enum class ReadKind {
   kCommand,     ///< a command line
   kQuantity,    ///< a decimal number, with a prefix letter where the answer takes one ("4.7k")
+  kNumber,      ///< a plain decimal number, never with a prefix letter ("20" mA, "2.5" V)
   kInteger,     ///< a whole number
   kColorCode,   ///< a resistor's colour code, one key per band
   kChoice,      ///< one letter out of a few (y, n, f or x)
@@ -26,26 +29,17 @@ enum class ReadKind {
   kAnswer,      ///< any other answer
 };
 
-/// The kind's name as the web page is told it: "command", "quantity", "integer", "color-code",
-/// "choice", "file-number" or "answer".
+/// Every kind's name as the web page is told it, in the order of ReadKind: the one list of them,
+/// which the page receives at the start (PageSetContract).
+inline constexpr std::array<std::string_view, 8> kReadKindNames = {
+    "command", "quantity", "number", "integer", "color-code", "choice", "file-number", "answer",
+};
+static_assert(kReadKindNames.size() == static_cast<std::size_t>(ReadKind::kAnswer) + 1,
+              "one name for each kind");
+
+/// The kind's name as the web page is told it.
 constexpr std::string_view ReadKindName(ReadKind kind) {
-  switch (kind) {
-    case ReadKind::kCommand:
-      return "command";
-    case ReadKind::kQuantity:
-      return "quantity";
-    case ReadKind::kInteger:
-      return "integer";
-    case ReadKind::kColorCode:
-      return "color-code";
-    case ReadKind::kChoice:
-      return "choice";
-    case ReadKind::kFileNumber:
-      return "file-number";
-    case ReadKind::kAnswer:
-      break;
-  }
-  return "answer";
+  return kReadKindNames[static_cast<std::size_t>(kind)];
 }
 
 /// Where a console takes its lines from instead of its input stream: a line editor on a

@@ -5,3 +5,5 @@ int MainStatus(int status) {
   PageExited(status);
   return status;
 }
+
+void TellContract(std::string_view contract_json) { PageSetContract(contract_json); }

@@ -1,12 +1,11 @@
 #include <emscripten.h>
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "console/figure_json.h"
 #include "console/page_imports.h"
 
 namespace {
@@ -41,49 +40,18 @@ EM_JS(void, TakePageLine, (char* line, std::size_t size), {
   Module.tarvexAnswer = "";
 });
 
+EM_JS(void, HandContractToPage, (const char* json, std::size_t size), {
+  if (typeof Module.tarvexSetContract === 'function') Module.tarvexSetContract(UTF8ToString(json, size));
+});
+
 EM_JS(void, HandWordsToPage, (const char* words, std::size_t size), {
   const list = size === 0 ? [] : UTF8ToString(words, size).split('\n');
   if (typeof Module.tarvexSetWords === 'function') Module.tarvexSetWords(list);
 });
 
-// `texts`: each band's name, then each number and its unit, a line end between them.
-EM_JS(void, HandResistorToPage, (const char* colors, const char* texts, std::size_t texts_size), {
-  const keys = UTF8ToString(colors);
-  const lines = UTF8ToString(texts, texts_size).split('\n');
-  const bands = [...keys].map((key, i) => ({ color: parseInt(key, 16), name: lines[i] }));
-  const [resistance, resistanceUnit, tolerance, toleranceUnit] = lines.slice(keys.length);
-  if (typeof Module.tarvexFigure === 'function') {
-    Module.tarvexFigure({
-      kind: 'resistor', bands,
-      resistance: { text: resistance, unit: resistanceUnit },
-      tolerance: { text: tolerance, unit: toleranceUnit },
-    });
-  }
-});
-
-// `texts`: the high, low and period times and their units, a line end between them.
-EM_JS(void, HandAstableToPage, (const char* texts, std::size_t texts_size, double high,
-                                double low), {
-  const lines = UTF8ToString(texts, texts_size).split('\n');
-  if (typeof Module.tarvexFigure === 'function') {
-    Module.tarvexFigure({
-      kind: 'astable',
-      high: { seconds: high, text: lines[0], unit: lines[1] },
-      low: { seconds: low, text: lines[2], unit: lines[3] },
-      period: { text: lines[4], unit: lines[5] },
-    });
-  }
-});
-
-EM_JS(void, HandMonostableToPage, (const char* texts, std::size_t texts_size, double pulse), {
-  const lines = UTF8ToString(texts, texts_size).split('\n');
-  if (typeof Module.tarvexFigure === 'function') {
-    Module.tarvexFigure({ kind: 'monostable', pulse: { seconds: pulse, text: lines[0], unit: lines[1] } });
-  }
-});
-
-EM_JS(void, ClearPageFigure, (), {
-  if (typeof Module.tarvexFigure === 'function') Module.tarvexFigure(null);
+// The figure's JSON text (FigureJson): "null" for nothing to show.
+EM_JS(void, HandFigureToPage, (const char* json, std::size_t size), {
+  if (typeof Module.tarvexFigure === 'function') Module.tarvexFigure(UTF8ToString(json, size));
 });
 
 EM_JS(void, TellPageExited, (int status), {
@@ -94,44 +62,6 @@ EM_JS(void, TellPageExited, (int status), {
 // AwaitPageLine's answers other than a line's length in bytes, which is 0 or more.
 constexpr int kEnd = -1;
 constexpr int kInterrupted = -2;
-
-/// The texts joined with a line end between them.
-std::string Lines(std::initializer_list<std::string_view> texts) {
-  std::string joined;
-  bool first = true;
-  for (std::string_view text : texts) {
-    if (!first) joined += '\n';
-    joined += text;
-    first = false;
-  }
-  return joined;
-}
-
-void HandOver(const NoFigure&) { ClearPageFigure(); }
-
-void HandOver(const ResistorFigure& figure) {
-  std::string colors;
-  std::string texts;
-  for (const ColorBand& band : figure.bands) {
-    colors += "0123456789AB"[static_cast<int>(band.color)];
-    texts += band.name;
-    texts += '\n';
-  }
-  texts += Lines({figure.resistance.number, figure.resistance.unit, figure.tolerance.number,
-                  figure.tolerance.unit});
-  HandResistorToPage(colors.c_str(), texts.data(), texts.size());
-}
-
-void HandOver(const AstableFigure& figure) {
-  const std::string texts = Lines({figure.high.number, figure.high.unit, figure.low.number,
-                                   figure.low.unit, figure.period.number, figure.period.unit});
-  HandAstableToPage(texts.data(), texts.size(), figure.high_seconds, figure.low_seconds);
-}
-
-void HandOver(const MonostableFigure& figure) {
-  const std::string texts = Lines({figure.pulse.number, figure.pulse.unit});
-  HandMonostableToPage(texts.data(), texts.size(), figure.pulse_seconds);
-}
 
 }  // namespace
 
@@ -150,6 +80,10 @@ ReadStatus PageReadLine(std::string_view prompt, ReadKind kind, std::string& lin
   return ReadStatus::kLine;
 }
 
+void PageSetContract(std::string_view contract_json) {
+  HandContractToPage(contract_json.data(), contract_json.size());
+}
+
 void PageSetWords(const std::vector<std::string>& words) {
   std::string joined;
   for (const std::string& word : words) {
@@ -160,7 +94,8 @@ void PageSetWords(const std::vector<std::string>& words) {
 }
 
 void PageShowFigure(const Figure& figure) {
-  std::visit([](const auto& shown) { HandOver(shown); }, figure);
+  const std::string json = FigureJson(figure);
+  HandFigureToPage(json.data(), json.size());
 }
 
 void PageExited(int status) { TellPageExited(status); }

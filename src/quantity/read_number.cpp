@@ -4,8 +4,7 @@
 
 std::optional<Quantity> ReadNumber(Console& console, std::string_view prompt) {
   std::string line;
-  // No prefix letter, but a decimal number: the keys of a quantity suit it.
-  return ReadNumber(console, prompt, line, ReadKind::kQuantity);
+  return ReadNumber(console, prompt, line, ReadKind::kNumber);
 }
 
 std::optional<Quantity> ReadNumber(Console& console, std::string_view prompt, std::string& line,

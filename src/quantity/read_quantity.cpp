@@ -16,9 +16,13 @@ int InputPrefixExponent(char letter) {
 }
 
 Quantity ReadQuantity(Console& console, std::string_view label) {
+  std::string line;
+  return ReadQuantity(console, label, line);
+}
+
+Quantity ReadQuantity(Console& console, std::string_view label, std::string& line) {
   std::string prompt(label);
   prompt += ':';
-  std::string line;
   console.ReadLine(prompt, line, ReadKind::kQuantity);
 
   std::string_view text = Trim(line);

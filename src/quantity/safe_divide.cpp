@@ -7,3 +7,8 @@ Quantity SafeDivide(Console& console, Quantity dividend, Quantity divisor) {
   }
   return dividend / divisor;
 }
+
+Quantity SafeDivide(Console& console, Quantity dividend, Quantity divisor, bool& failed) {
+  if (divisor == 0) failed = true;
+  return SafeDivide(console, dividend, divisor);
+}

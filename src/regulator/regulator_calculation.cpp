@@ -1,37 +1,87 @@
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "parts/standard_parts.h"
+#include "quantity/figure_values.h"
 #include "quantity/read_quantity.h"
 #include "quantity/safe_divide.h"
 #include "quantity/show_quantity.h"
 #include "regulator/voltage_regulator.h"
 
+namespace {
+
+/// A setting as the figure says it: typed, or from the presets or a file, written as the dialogue
+/// writes a quantity.
+FigureValue SettingValue(const Console& console, std::string name, Quantity value) {
+  return {std::move(name), {FormatQuantity(value, console.numbers()), "V"}, ValueRole::kGiven};
+}
+
+}  // namespace
+
 void RunRegulatorCalculation(Console& console, TRegulatorSettings settings) {
+  CircuitFigure figure{"vreg", {}, {}, {}};
+  std::string line;
   if (settings.dvMin == 0) {
     settings.dvMin = ReadQuantity(
-        console, "Enter Differnetial Min(or just press enter for no differnetial voltage)");
-    if (settings.dvMin != 0)
-      settings.dvMax = ReadQuantity(console, "Enter Differnetial Voltage Max");
+        console, "Enter Differnetial Min(or just press enter for no differnetial voltage)", line);
+    figure.values.push_back(TypedValue("Differnetial Min", line, settings.dvMin == 0, "V"));
+    if (settings.dvMin != 0) {
+      settings.dvMax = ReadQuantity(console, "Enter Differnetial Voltage Max", line);
+      figure.values.push_back(
+          TypedValue("Differnetial Voltage Max", line, settings.dvMax == 0, "V"));
+    }
+  } else {
+    figure.values.push_back(SettingValue(console, "Differnetial Min", settings.dvMin));
+    figure.values.push_back(SettingValue(console, "Differnetial Voltage Max", settings.dvMax));
   }
   Quantity vin = 0;
-  if (settings.dvMin * settings.dvMax > 0) vin = ReadQuantity(console, "Voltage In");
-  if (settings.Vref == 0) settings.Vref = ReadQuantity(console, "Voltage Reference");
+  if (settings.dvMin * settings.dvMax > 0) {
+    vin = ReadQuantity(console, "Voltage In", line);
+    figure.values.push_back(TypedValue("Voltage In", line, vin == 0, "V"));
+  }
+  if (settings.Vref == 0) {
+    settings.Vref = ReadQuantity(console, "Voltage Reference", line);
+    figure.values.push_back(TypedValue("Voltage Reference", line, settings.Vref == 0, "V"));
+  } else {
+    figure.values.push_back(SettingValue(console, "Voltage Reference", settings.Vref));
+  }
 
-  const Quantity r1 = ReadQuantity(console, "R1");
+  const Quantity r1 = ReadQuantity(console, "R1", line);
+  figure.values.push_back(TypedValue("R1", line, r1 == 0, kOhmUnit));
   console.WriteLine("Leave one answer blank");
-  Quantity vout = ReadQuantity(console, "Voltage Out");
-  const Quantity r2 = ReadQuantity(console, "R2");
+  Quantity vout = ReadQuantity(console, "Voltage Out", line);
+  FigureValue vout_value = TypedValue("Voltage Out", line, vout == 0, "V");
+  const Quantity r2 = ReadQuantity(console, "R2", line);
+  FigureValue r2_value = TypedValue("R2", line, r2 == 0, kOhmUnit);
 
   // The computed R2 is only shown: the output voltage below still sees the blank one.
   if (r2 == 0) {
-    ShowQuantity(console, "R2", SafeDivide(console, (vout - settings.Vref) * r1, settings.Vref));
+    bool failed = false;
+    const Quantity value = SafeDivide(console, (vout - settings.Vref) * r1, settings.Vref, failed);
+    r2_value = ShowValue(console, "R2", "R2", value, kOhmUnit, failed);
+    // The output voltage a standard R2 gives with the R1 typed.
+    const Quantity vref = settings.Vref;
+    const CircuitEffect effect{"Voltage Out", "V",
+                               [vref, r1](Quantity r) -> std::optional<Quantity> {
+                                 if (r1 == 0) return std::nullopt;
+                                 return vref * ((r1 + r) / r1);
+                               }};
+    if (!failed) figure.standard = StandardParts(value, "R2", console.numbers(), &effect);
   }
   if (vout == 0) {
-    const Quantity ratio = SafeDivide(console, r1 + r2, r1);
+    bool failed = false;
+    const Quantity ratio = SafeDivide(console, r1 + r2, r1, failed);
     vout = settings.Vref * ratio;
-    ShowQuantity(console, "Vout", vout);
+    vout_value = ShowValue(console, "Vout", "Voltage Out", vout, "V", failed);
   }
+  figure.values.push_back(vout_value);
+  figure.values.push_back(r2_value);
 
   if (vin * settings.dvMin * settings.dvMax > 0) {
     const Quantity difference = vin - vout;
     if (difference > settings.dvMax) console.WriteLine("Input Voltage too high");
     if (difference < settings.dvMin) console.WriteLine("Warning! Input voltage may be too low");
   }
+  console.Show(figure);
 }

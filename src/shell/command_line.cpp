@@ -23,12 +23,16 @@ bool ReadAndRun(Console& console) {
 
   const TCommandList& commands = Commands();
   const int selected = SelectCommand(commands, line);
+  // An answer without a picture (help, a bad command, a command that computed nothing) leaves
+  // none of an earlier answer.
+  const unsigned long figures_before = console.figures_shown();
   // "exit now" selects the exit entry, which has nothing to run: it was no command either.
   if (selected < 0 || commands[static_cast<size_t>(selected)].command.proc == nullptr) {
     console.WriteLine("Bad command");
   } else {
     commands[static_cast<size_t>(selected)].command.proc(console);
   }
+  if (console.figures_shown() == figures_before) console.Show(NoFigure{});
   // A handler may have met the end of the input with blank answers; the session ends with it.
   return !console.at_end();
 }
@@ -40,7 +44,8 @@ bool RunCommandLine(Console& console) {
     return ReadAndRun(console);
   } catch (const InputInterrupted&) {
     // Ctrl-C on a terminal abandons the line or the dialogue under way; handlers hold their state
-    // in locals, so unwinding them is safe.
+    // in locals, so unwinding them is safe. What was shown belongs to an earlier answer.
+    console.Show(NoFigure{});
     return true;
   }
 }

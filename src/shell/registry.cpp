@@ -16,7 +16,8 @@ constexpr Quantity kThreeOfFive = TimesTwoToThe(0xF000000000000001, -58);
 
 // Where each word's code lives: a handler is in the file named after it in snake case, under
 // calculators/ (amphours: BatteryDuration in calculators/battery_duration.cpp; presistor and
-// scap: ReciprocalSum in calculators/reciprocal_sum.cpp; sresistor and pcap: SeriesSum), except
+// scap: ParallelResistance and SeriesCapacitance in calculators/reciprocal_sum.cpp; sresistor and
+// pcap: SeriesResistance and ParallelCapacitance in calculators/series_sum.cpp), except
 // rcode in colorcode/color_code.cpp, vreg in regulator/voltage_regulator.cpp and help in
 // shell/help.cpp. The entries are in alphabetical order of their words, the order help lists
 // them and SelectCommand scans them.
@@ -32,11 +33,11 @@ constexpr TCommandEntry kCommands[] = {
     {"lreact", {InductiveReactance, "Inductive Reactance", 100}},
     {"mono", {Monostable, "Monostable multivibrator", 75}},
     {"ohmslaw", {OhmsLaw, "Starts Ohms law calculator", 75}},
-    {"pcap", {SeriesSum, "Parallel capacitance", 100}},
-    {"presistor", {ReciprocalSum, "Parallel resistance", 100}},
+    {"pcap", {ParallelCapacitance, "Parallel capacitance", 100}},
+    {"presistor", {ParallelResistance, "Parallel resistance", 100}},
     {"rcode", {ResistorColorCode, "Calculates resistor color code", kThreeOfFive}},
-    {"scap", {ReciprocalSum, "Series capacitance", 100}},
-    {"sresistor", {SeriesSum, "Series resistance", 100}},
+    {"scap", {SeriesCapacitance, "Series capacitance", 100}},
+    {"sresistor", {SeriesResistance, "Series resistance", 100}},
     {"vd", {VoltageDivider, "Voltage Divider", 100}},
     {"vreg", {VoltageRegulator, "Voltage Regulator", 75}},
 };

@@ -7,5 +7,7 @@ void RunSession(Console& console) {
   console.WriteLine("For a list of commands type \"help\"");
   while (RunCommandLine(console)) {
   }
+  // The picture of the last answer goes with the session.
+  console.Show(NoFigure{});
   console.Flush();
 }

@@ -16,11 +16,20 @@ struct Shown {
   Figure figure;
 };
 
+/// The figure of the session's one command; the session's end then clears the picture.
 Shown ShownBy(const std::string& session, NumberSettings numbers = {}) {
   RecordingView view;
   std::string text = RunSessionWithView(session, view, numbers);
-  EXPECT_EQ(view.figures.size(), 1u);
-  return {std::move(text), view.figures.empty() ? Figure{} : view.figures.back()};
+  EXPECT_EQ(view.figures.size(), 2u);
+  EXPECT_TRUE(view.figures.empty() || std::holds_alternative<NoFigure>(view.figures.back()));
+  return {std::move(text), view.figures.empty() ? Figure{} : view.figures.front()};
+}
+
+/// The drawing of a figure's kind, or null for another figure.
+template <typename Drawing>
+const Drawing* DrawingOf(const Figure& figure) {
+  const auto* circuit = std::get_if<CircuitFigure>(&figure);
+  return circuit == nullptr ? nullptr : std::get_if<Drawing>(&circuit->drawing);
 }
 
 TEST(TimerFigures, AstableSaysItsTimesInTheDialoguesCharacters) {
@@ -48,7 +57,7 @@ TEST(TimerFigures, AstableSaysItsTimesInTheDialoguesCharacters) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answers);
     const Shown shown = ShownBy(std::string("astable\n") + c.answers, c.numbers);
-    const auto* astable = std::get_if<AstableFigure>(&shown.figure);
+    const auto* astable = DrawingOf<AstableFigure>(shown.figure);
     ASSERT_NE(astable, nullptr);
     EXPECT_EQ(astable->high.number, WrittenAfter(shown.text, "High Time:"));
     EXPECT_EQ(astable->low.number, WrittenAfter(shown.text, "Low Time:"));
@@ -81,7 +90,7 @@ TEST(TimerFigures, MonostableSaysItsPulseInTheDialoguesCharacters) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answers);
     const Shown shown = ShownBy(std::string("mono\n") + c.answers, c.numbers);
-    const auto* mono = std::get_if<MonostableFigure>(&shown.figure);
+    const auto* mono = DrawingOf<MonostableFigure>(shown.figure);
     ASSERT_NE(mono, nullptr);
     EXPECT_EQ(mono->pulse.number, WrittenAfter(shown.text, "Time Period:"));
     EXPECT_EQ(mono->pulse.number, c.pulse);
@@ -104,7 +113,7 @@ TEST(TimerFigures, MonostableWritesATypedPulseAsAComputedOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answers);
     const Shown shown = ShownBy(std::string("mono\n") + c.answers);
-    const auto* mono = std::get_if<MonostableFigure>(&shown.figure);
+    const auto* mono = DrawingOf<MonostableFigure>(shown.figure);
     ASSERT_NE(mono, nullptr);
     EXPECT_EQ(mono->pulse.number, c.pulse);
     EXPECT_DOUBLE_EQ(mono->pulse_seconds, c.seconds);

@@ -58,8 +58,10 @@ TEST(ResistorColorCodeFigure, CarriesTheDecodedBandsAndTheDialoguesTexts) {
     RecordingView view;
     const std::string text =
         RunSessionWithView(std::string("rcode\n") + c.answer + "\n", view, c.numbers);
-    ASSERT_EQ(view.figures.size(), 1u);
-    const auto* resistor = std::get_if<ResistorFigure>(&view.figures[0]);
+    ASSERT_EQ(view.figures.size(), 2u);
+    const auto* circuit = std::get_if<CircuitFigure>(&view.figures[0]);
+    ASSERT_NE(circuit, nullptr);
+    const auto* resistor = std::get_if<ResistorFigure>(&circuit->drawing);
     ASSERT_NE(resistor, nullptr);
     std::vector<std::string> names;
     std::vector<int> colors;
@@ -82,7 +84,7 @@ TEST(ResistorColorCodeFigure, ACodeThatDoesNotDecodeClearsThePicture) {
   for (const char* answer : {"", "1234567", "47C2", "4g2a", "A72B", "47A2B", "472A "}) {
     SCOPED_TRACE(answer);
     const std::vector<Figure> figures = FiguresOf(std::string("rcode\n") + answer + "\n");
-    ASSERT_EQ(figures.size(), 1u);
+    ASSERT_EQ(figures.size(), 2u);  // the command's, then the session end's
     EXPECT_TRUE(std::holds_alternative<NoFigure>(figures[0]));
   }
 }
@@ -110,7 +112,8 @@ TEST(ResistorColorCodeFigure, AViewChangesNoByteOutsideTheColourNames) {
     marked.erase(marked.find('>', at), 1);
   }
   EXPECT_EQ(marked, RunSessionText(session));
-  EXPECT_EQ(view.figures.size(), 5u);
+  // One for each command, and the session's end clears the picture.
+  EXPECT_EQ(view.figures.size(), 6u);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "calculators/fuse_ratings.h"
 #include "calculators/timer_constants.h"
 #include "calculators/two_pi.h"
-#include "colorcode/band_colors.h"
+#include "parts/band_colors.h"
 #include "regulator/settings_file.h"
 #include "shell/registry.h"
 

@@ -61,9 +61,11 @@ TEST(RunCommandLine, SaysWhichAnswerEachReadIsFor) {
       {"rcode", ReadKind::kCommand},   {"472A", ReadKind::kColorCode},
       {"adc", ReadKind::kCommand},     {"5", ReadKind::kQuantity},
       {"8", ReadKind::kInteger},       {"", ReadKind::kInteger},
-      {"2.5", ReadKind::kQuantity},    {"mono", ReadKind::kCommand},
+      {"2.5", ReadKind::kNumber},      {"mono", ReadKind::kCommand},
       {"x", ReadKind::kAnswer},        {"vreg", ReadKind::kCommand},
       {"f", ReadKind::kChoice},        {"-1", ReadKind::kFileNumber},
+      {"led", ReadKind::kCommand},     {"5", ReadKind::kQuantity},
+      {"2", ReadKind::kQuantity},      {"20", ReadKind::kNumber},
       {"exit", ReadKind::kCommand},
   };
   ScriptedSource::Script script;
@@ -85,10 +87,10 @@ TEST(RunCommandLine, SaysWhichAnswerEachReadIsFor) {
 
 TEST(ReadKindName, NamesEachKindAsThePageIsTold) {
   const std::pair<ReadKind, std::string_view> names[] = {
-      {ReadKind::kCommand, "command"}, {ReadKind::kQuantity, "quantity"},
-      {ReadKind::kInteger, "integer"}, {ReadKind::kColorCode, "color-code"},
-      {ReadKind::kChoice, "choice"},   {ReadKind::kFileNumber, "file-number"},
-      {ReadKind::kAnswer, "answer"},
+      {ReadKind::kCommand, "command"},        {ReadKind::kQuantity, "quantity"},
+      {ReadKind::kNumber, "number"},          {ReadKind::kInteger, "integer"},
+      {ReadKind::kColorCode, "color-code"},   {ReadKind::kChoice, "choice"},
+      {ReadKind::kFileNumber, "file-number"}, {ReadKind::kAnswer, "answer"},
   };
   for (const auto& [kind, name] : names) EXPECT_EQ(ReadKindName(kind), name);
 }

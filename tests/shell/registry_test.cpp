@@ -18,7 +18,7 @@ TEST(Commands, HoldsTheEighteenWordsInAlphabeticalOrder) {
   EXPECT_EQ(words, expected);
 }
 
-TEST(Commands, SharesTheCombinationHandlers) {
+TEST(Commands, GivesEachCombinationWordItsHandler) {
   const TCommandList& commands = Commands();
   auto proc_of = [&](std::string_view word) {
     for (const TCommandEntry& entry : commands) {
@@ -26,10 +26,10 @@ TEST(Commands, SharesTheCombinationHandlers) {
     }
     return TProcedure{};
   };
-  EXPECT_EQ(proc_of("pcap"), &SeriesSum);
-  EXPECT_EQ(proc_of("sresistor"), &SeriesSum);
-  EXPECT_EQ(proc_of("presistor"), &ReciprocalSum);
-  EXPECT_EQ(proc_of("scap"), &ReciprocalSum);
+  EXPECT_EQ(proc_of("pcap"), &ParallelCapacitance);
+  EXPECT_EQ(proc_of("sresistor"), &SeriesResistance);
+  EXPECT_EQ(proc_of("presistor"), &ParallelResistance);
+  EXPECT_EQ(proc_of("scap"), &SeriesCapacitance);
   EXPECT_EQ(proc_of("exit"), nullptr);
 }
 

@@ -100,7 +100,9 @@ eachEngine((engine) => {
     assert.equal(await announced(), '');
     await page.type('\n12\n20m\n');
     await page.waitForLastLine('Tarvex>');
-    assert.equal(await announced(), 'Leave one answer blankEnter Voltage:Enter Current:Resistance:600.000 Power:240.000mTarvex>');
+    // The answer's picture is said in a few words, not read out whole.
+    assert.equal(await announced(), 'Leave one answer blankEnter Voltage:Enter Current:Resistance:600.000 Power:240.000m' +
+      'Picture: Ohm\'s law.Tarvex>');
 
     const logLines = () => page.evaluate(() => [...document.querySelectorAll('[role=log] p')].map((p) => p.textContent));
     const before = (await logLines()).length;

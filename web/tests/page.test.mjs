@@ -129,6 +129,22 @@ eachEngine((engine) => {
     assert.deepEqual(violations, []);
   });
 
+  test('the text size is kept across visits, and a pull on the terminal never reloads the page', async () => {
+    await page.reload();
+    const size = () => page.evaluate(() => globalThis.tarvex.terminal.options.fontSize);
+    const usual = await size();
+    await page.click('#text-larger');
+    await page.click('#text-larger');
+    assert.equal(await size(), usual + 2);
+    await page.reload();
+    assert.equal(await size(), usual + 2);
+    await page.click('#text-smaller');
+    await page.click('#text-smaller');
+    assert.equal(await size(), usual);
+    assert.deepEqual(await page.evaluate(() => [document.documentElement, document.body, document.querySelector('.xterm-viewport')]
+      .map((element) => getComputedStyle(element).overscrollBehaviorY)), ['none', 'none', 'contain']);
+  });
+
   test('the note that the session ended has a contrast of at least 4.5:1', async () => {
     await page.reload();
     await page.type('exit\n');
@@ -152,7 +168,8 @@ eachEngine((engine) => {
     }, kEnded);
     assert.ok(cell, 'the note is not on the screen');
     assert.deepEqual({ ...cell, rgb: cell.rgb !== null }, { rgb: true, dim: false });
-    const background = 0x1b1d1e;  // the terminal's
+    // The terminal's, in the theme the system asks for.
+    const background = parseInt((await page.evaluate(() => globalThis.tarvex.terminal.options.theme.background)).slice(1), 16);
     assert.ok(contrast(cell.rgb, background) >= 4.5, `contrast ${contrast(cell.rgb, background)}`);
   });
 });
@@ -211,6 +228,56 @@ test('on a phone the prompt\'s row stays in view above the on-screen keyboard [c
         assert.ok(shown.seen, `${name}, after ${line}: ${JSON.stringify(shown)}`);
       }
       console.log(`screenshot: ${await page.saveScreenshot(`phone-keyboard-${name.replaceAll(' ', '-')}`)}`);
+    }
+  } finally {
+    await browser.close();
+  }
+});
+
+test('on a phone, upright and sideways, nothing covers a control or cuts off a text, in either theme [chromium]', { skip: !engines.includes('chromium') && 'not testing Chromium' }, async () => {
+  const { browser, page, cdp } = await openPhone();
+  try {
+    await page.setInputFiles('#files input[type=file]', [{ name: 'lm317.vrg', content: 'Vref=1.25\n' }]);
+    await page.waitFor(() => document.querySelector('#files li button') !== null);
+    for (const [[width, height], scheme] of [[[390, 508], 'dark'], [[740, 360], 'light'], [[667, 375], 'dark']]) {
+      await cdp.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 3, mobile: true });
+      await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-color-scheme', value: scheme }] });
+      await page.reload();
+      await page.evaluate(() => (document.getElementById('update').hidden = false));
+      await page.type('vreg\ny\n12\n240\n5\n\n');
+      await page.waitFor(() => !document.getElementById('picture').hidden);
+      assert.deepEqual(await page.evaluate(kCovered), [], `${width}×${height}`);
+      // No text cut off: nothing scrolls within its box, and nothing is wider than the window.
+      const cut = await page.evaluate(() => [...document.querySelectorAll('#files, #picture, #console, main')]
+        .filter((element) => element.scrollHeight > element.clientHeight + 1 || element.scrollWidth > element.clientWidth + 1)
+        .map((element) => element.id || element.tagName));
+      assert.deepEqual(cut, [], `${width}×${height}`);
+      assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0);
+      await page.evaluate(() => scrollTo(0, 0));
+      console.log(`screenshot: ${await page.saveScreenshot(`phone-${width}x${height}-${scheme}`)}`);
+    }
+  } finally {
+    await browser.close();
+  }
+});
+
+test('axe-core finds no violation in the light theme, with a picture and its standard parts [chromium]', { skip: !engines.includes('chromium') && 'not testing Chromium' }, async () => {
+  const browser = await openBrowser({ engine: 'chromium' });
+  try {
+    const page = await openPage(browser, { prompt: false });
+    const cdp = await page.cdp();
+    for (const scheme of ['light', 'dark']) {
+      await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-color-scheme', value: scheme }] });
+      await page.reload();
+      await page.type('ohmslaw\n12\n20m\n');
+      await page.waitFor(() => document.querySelector('#picture .standard-parts table') !== null);
+      await page.evaluate((source) => (0, eval)(source), kAxe);
+      const violations = await page.evaluate(async () => {
+        const { violations } = await globalThis.axe.run(document);
+        return violations.map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`);
+      });
+      assert.deepEqual(violations, [], scheme);
+      console.log(`screenshot: ${await page.saveScreenshot(`page-${scheme}-chromium`)}`);
     }
   } finally {
     await browser.close();

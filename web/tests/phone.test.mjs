@@ -128,6 +128,31 @@ describe('on a phone [chromium]', { skip: !engines.includes('chromium') && 'not 
     await page.waitForScreenEnd('Enter number  or  -1 to cancel: -1\nFile  not found\nTarvex>');
   });
 
+  test('at the LED\'s current in mA the bar gives no prefix letters; a tap on Picture shows it with the keyboard open', async () => {
+    await page.reload();
+    await typeOnScreen(cdp, 'led');
+    await deliver(cdp, kEnter);
+    for (const [prompt, answer] of [['Enter Voltage In:', '5'], ['Enter Forward Voltage Drop:', '2']]) {
+      await page.waitForLastLine(prompt);
+      await typeOnScreen(cdp, answer);
+      await deliver(cdp, kEnter);
+    }
+    await page.waitForLastLine('Enter current in mA:');
+    // A plain number: digits, the minus sign and Enter, and no prefix letter, which it would read as 0.
+    assert.deepEqual(await keyNames(), ['Tab', 'Up', 'Down', 'Left', 'Right', 'Esc', 'Ctrl-C', 'Enter', 'minus']);
+    assert.equal((await page.evaluate(kField)).inputMode, 'decimal');
+    await typeOnScreen(cdp, '20');
+    await deliver(cdp, kEnter);
+    await page.waitForLastLine('Tarvex>');
+    await page.waitFor(() => !document.getElementById('show-picture').hidden);
+    await page.puppeteer.tap('#show-picture');
+    await page.waitFor(() => {
+      const box = document.getElementById('picture').getBoundingClientRect();
+      return box.top >= 0 && box.top < visualViewport.height;
+    }, undefined, 5000);
+    assert.equal((await page.evaluate(kField)).focused, true);
+  });
+
   test('a word dictated into the empty line, in pieces that each replace the one before, runs', async () => {
     await page.reload();
     // As iOS delivers dictation: the field's text replaced (insertReplacementText), piece by piece.

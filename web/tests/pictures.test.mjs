@@ -35,9 +35,10 @@ async function run(page, lines) {
   }
 }
 
-// Waits for the picture to say `alt` (null: hidden), then returns what it shows.
+// Waits for the picture to say `alt` (null: hidden), then returns what it shows. A 555's picture
+// says its values after the wave's description.
 async function waitForAlt(page, alt) {
-  const condition = alt === null ? `${kPicture}.hidden` : `${kPicture}.alt === ${JSON.stringify(alt)}`;
+  const condition = alt === null ? `${kPicture}.hidden` : `${kPicture}.alt?.startsWith(${JSON.stringify(alt)})`;
   await page.waitFor(condition).catch(() => {});
   return page.evaluate(kPicture);
 }
@@ -131,9 +132,9 @@ forEachEngine('the pictures say the numbers the dialogue wrote, character for ch
     for (const c of kTimerCases) {
       await run(page, c.session);
       const shown = await waitForAlt(page, c.alt);
-      assert.equal(shown.alt, c.alt, c.session);
-      assert.equal(shown.title, c.alt, c.session);
-      assert.equal(shown.caption, c.caption, c.session);
+      assert.ok(shown.alt.startsWith(`${c.alt}. `), c.session);
+      assert.equal(shown.title, shown.alt, c.session);
+      assert.ok(shown.caption.startsWith(`${c.caption}. `), c.session);
       // Each number the dialogue wrote is in the text alternative and the caption as it was
       // written (the terminal drops a trailing blank: the text is followed by its unit there).
       const numbers = await page.evaluate(written(c.said));
@@ -168,8 +169,8 @@ forEachEngine('the astable\'s output is drawn to scale, and the monostable\'s pu
   try {
     const page = await openPage(browser);
     await run(page, 'astable\n1k\n10k\n10u');
-    const alt = '555 astable output, two periods: high 76.246ms, low 69.315ms, period 145.561ms';
-    assert.equal((await waitForAlt(page, alt)).alt, alt);
+    const alt = '555 astable output, two periods: high 76.246ms, low 69.315ms, period 145.561ms. ';
+    assert.ok((await waitForAlt(page, alt)).alt.includes('Frequency = 6.870 Hz (computed)'));
     const [high, low, period] = await page.evaluate(`[${width('high')}, ${width('low')}, ${width('period')}]`);
     assert.ok(Math.abs(high / low - 76.246 / 69.315) < 0.01, `high ${high}, low ${low}`);
     assert.ok(Math.abs(period - (high + low)) < 0.5, `period ${period}`);
@@ -186,6 +187,68 @@ forEachEngine('the astable\'s output is drawn to scale, and the monostable\'s pu
 
     // Times that cannot be drawn to scale hide the picture.
     await run(page, 'astable\n1k\n10k\n');
+    assert.equal((await waitForAlt(page, null)).hidden, true);
+    assert.deepEqual(await page.errors(), []);
+  } finally {
+    await browser.close();
+  }
+});
+
+// Sessions of the commands that draw a circuit, each with the lines typed; one page load for all.
+const kCircuitSessions = [
+  'ohmslaw\n12\n20m', 'ohmslaw\n\n2\n5', 'vd\n12\n\n10k\n4.7k', 'vd\n12\n\n\n', 'sresistor\n100\n-30\n', 'presistor\n1k\n1k\n',
+  'scap\n1u\n1u\n', 'pcap\n10u\n22u\n', 'creact\n\n1u\n1k', 'lreact\n\n10m\n1k', 'led\n5\n2\n20', 'fuse\n12\n2',
+  'amphours\n2200m\n100m', 'adc\n5\n8\n128', 'adc\n5\n8\n\n2.5', 'vreg\ny\n12\n240\n5\n',
+];
+
+// The record the page drew last, and what its picture shows: the labels, the text alternative, the
+// caption and the standard parts' cells.
+const kShown = `(() => {
+  const picture = document.getElementById('picture');
+  const svg = picture.querySelector('.drawing svg');
+  return {
+    figure: globalThis.tarvex.figure ?? null,
+    hidden: picture.hidden,
+    labels: svg ? [...svg.querySelectorAll('text.value')].map((text) => text.textContent) : [],
+    alt: svg?.getAttribute('aria-label') ?? null,
+    caption: picture.querySelector('figcaption').textContent,
+    cells: [...picture.querySelectorAll('.standard-parts td')].map((cell) => cell.textContent.trim()),
+  };
+})()`;
+
+forEachEngine('each command\'s picture says the numbers the terminal showed, and a command without one clears it', async (engine) => {
+  const browser = await openBrowser({ engine });
+  try {
+    const page = await openPage(browser);
+    for (const session of kCircuitSessions) {
+      const before = (await page.screen()).length;
+      await run(page, session);
+      const kind = session.split('\n')[0];
+      await page.waitFor(`(${kShown}).figure?.kind === ${JSON.stringify(kind)}`);
+      const shown = await page.evaluate(kShown);
+      const dialogue = (await page.screen()).slice(before);
+      assert.equal(shown.hidden, false, session);
+      for (const value of shown.figure.values) {
+        if (value.role !== 'given' && value.role !== 'computed') {
+          assert.ok(shown.labels.some((label) => label.endsWith(value.role === 'blank' ? ' blank' : 'Divide by 0 error')), `${session}: ${value.name}`);
+          continue;
+        }
+        // What the terminal showed for it (it drops a blank at a line's end), and the picture says it
+        // with its unit. vreg's settings that its presets gave are not asked for: the program wrote
+        // them for the picture alone.
+        const asked = kind !== 'vreg' || dialogue.includes(value.name);
+        if (asked) assert.ok(dialogue.includes(value.text.trimEnd()), `${session}: ${value.name} ${JSON.stringify(value.text)} not in\n${dialogue}`);
+        const said = `${value.text}${value.unit}`;
+        assert.ok(shown.labels.some((label) => label.endsWith(` = ${said}`)), `${session}: ${said} in ${shown.labels}`);
+        assert.ok(shown.alt.includes(said) && shown.caption.includes(said), `${session}: ${said}`);
+      }
+      for (const part of shown.figure.standard ?? []) {
+        assert.ok(shown.cells.includes(`${part.text}${part.unit}`) && shown.cells.includes(`${part.error}${part.errorUnit}`), `${session}: ${part.series}`);
+      }
+      if (kind === 'vreg') console.log(`screenshot: ${await page.saveScreenshot(`picture-vreg-${engine}`)}`);
+    }
+    // A command with no picture takes the old one away.
+    await run(page, 'help');
     assert.equal((await waitForAlt(page, null)).hidden, true);
     assert.deepEqual(await page.errors(), []);
   } finally {

@@ -1,7 +1,5 @@
 // Writes the data that the built site needs into it, generated rather than edited into code:
-// limits.js, the program's limit on a settings file's size and the name of its data directory
-// (from the program's own headers); the page's preloads of the first visit's modules (from
-// web/site_files.mjs); and sw.js, the service worker, with the site's version and its files (each
+// the page's preloads of the first visit's modules (from web/site_files.mjs); and sw.js, the service worker, with the site's version and its files (each
 // with its SHA-256 sum) put before the worker's code. Prints the version. Run again on a site it
 // has stamped, it stamps it afresh.
 //   usage: node stamp.mjs SITE_FOLDER CHECKOUT
@@ -16,29 +14,12 @@ if (!checkout || process.argv.length > 4) {
   console.error('usage: node stamp.mjs SITE_FOLDER CHECKOUT');
   process.exit(2);
 }
-const header = join(checkout, 'src/regulator/settings_file.h');
-const consoleHeader = join(checkout, 'src/console/console.h');
 const worker = join(checkout, 'web/sw.js');
 
 function fail(message) {
   console.error(`stamp.mjs: ${message}`);
   process.exit(1);
 }
-
-// `inline constexpr std::uintmax_t kMaxSettingsFileSize = 1 << 20;`: a number or a shift of one.
-const limit = readFileSync(header, 'utf8').match(/\bkMaxSettingsFileSize\s*=\s*(\d+)(?:\s*<<\s*(\d+))?\s*;/);
-if (!limit) fail(`${header} has no line "kMaxSettingsFileSize = <number>;" to take the limit from`);
-const maxSize = Number(limit[1]) * 2 ** Number(limit[2] ?? 0);
-// `std::filesystem::path data_directory = "tarvex.dir"`: the console's default.
-const directory = readFileSync(consoleHeader, 'utf8').match(/\bdata_directory\s*=\s*"([^"/\\]+)"/);
-if (!directory) fail(`${consoleHeader} has no default 'data_directory = "<name>"' to take the data directory's name from`);
-writeFileSync(
-  join(site, 'limits.js'),
-  `// Generated from ${relative(checkout, header)} and ${relative(checkout, consoleHeader)}: the largest\n` +
-    `// settings file the program reads, and the name of the directory it reads them from.\n` +
-    `export const kMaxSettingsFileSize = ${maxSize};\n` +
-    `export const kDataDirectory = ${JSON.stringify(directory[1])};\n`,
-);
 
 // The preloads, in place of those written before, after the line that says where they come from.
 const pagePath = join(site, 'index.html');

@@ -3,7 +3,8 @@
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { InputReader, LineEditor, completeWord, fieldEdits, kInterrupted, keyName, readKind, textEdits } from '../../line_editor.js';
+import { readFileSync } from 'node:fs';
+import { InputReader, LineEditor, completeWord, fieldEdits, kInterrupted, kReadKinds, keyName, readKind, textEdits, unknownReadKinds } from '../../line_editor.js';
 
 const kWords = ['adc', 'amphours', 'astable', 'creact', 'exit', 'fuse', 'help', 'led', 'lreact', 'mono',
   'ohmslaw', 'pcap', 'presistor', 'rcode', 'scap', 'sresistor', 'vd', 'vreg'];
@@ -392,7 +393,7 @@ describe('fieldEdits', () => {
 
 describe('read kinds', () => {
   test('the kinds the program says, and true and false from a program that says only whether it reads a command', () => {
-    const kCases = [['command', 'command'], ['quantity', 'quantity'], ['file-number', 'file-number'],
+    const kCases = [['command', 'command'], ['quantity', 'quantity'], ['number', 'number'], ['file-number', 'file-number'],
       ['color-code', 'color-code'], [true, 'command'], [false, 'answer'], ['something new', 'answer'], [undefined, 'answer']];
     for (const [given, kind] of kCases) assert.equal(readKind(given), kind, String(given));
   });
@@ -418,4 +419,15 @@ describe('the way out of the terminal', () => {
     read(key('Escape'));
     assert.deepEqual(reader.key('Tab').edits, ['complete']);
   });
+});
+
+// The program says its kinds at its start, and the page ends a session whose program names one
+// it does not know: the two lists are the same, in the same order.
+test('the page knows the kinds of read the program names, and no others', () => {
+  const header = readFileSync(new URL('../../../src/console/line_source.h', import.meta.url), 'utf8');
+  const list = header.match(/kReadKindNames = \{([^}]*)\}/)[1];
+  const names = [...list.matchAll(/"([^"]*)"/g)].map((m) => m[1]);
+  assert.deepEqual(kReadKinds, names);
+  assert.deepEqual(unknownReadKinds(names), []);
+  assert.deepEqual(unknownReadKinds(['quantity', 'something new']), ['something new']);
 });

@@ -12,7 +12,7 @@ const importMap = JSON.parse(read('index.html').match(/<script type="importmap">
 
 // What a module imports: statically, and (in main.js, whose imports all run at once) dynamically.
 function importsOf(path) {
-  if (!existsSync(new URL(path, web))) return [];  // built or generated: tarvex_web.js, limits.js, vendor/
+  if (!existsSync(new URL(path, web))) return [];  // built: tarvex_web.js, vendor/
   const source = read(path);
   const specifiers = [...source.matchAll(/^\s*import\s[^'"]*?from\s+'([^']+)'/gm)].map((match) => match[1]);
   if (path === 'main.js') specifiers.push(...[...source.matchAll(/\bimport\('([^']+)'\)/g)].map((match) => match[1]));
@@ -33,7 +33,7 @@ test('every module of the first visit is preloaded, and only those', () => {
 
 test('the page\'s own modules are copied into the site, and exist', () => {
   for (const path of kFirstVisitModules.filter((path) => !path.startsWith('vendor/'))) {
-    if (path === 'limits.js' || path === 'tarvex_web.js') continue;  // generated, built
+    if (path === 'tarvex_web.js') continue;  // built
     assert.ok(kPageFiles.includes(path), path);
   }
   for (const path of kPageFiles) assert.ok(existsSync(new URL(path, web)), path);

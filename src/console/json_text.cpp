@@ -1,0 +1,45 @@
+#include "console/json_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void AppendJsonNumber(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  // The C locale's "%.*g" (the program never changes the locale) writes a point and an exponent
+  // JSON reads; 17 digits always read back, fewer often do.
+  char text[32];
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  out += text;
+}
+
+void AppendJsonKey(std::string& out, std::string_view key) {
+  if (!out.empty() && out.back() != '{') out += ',';
+  AppendJsonString(out, key);
+  out += ':';
+}
