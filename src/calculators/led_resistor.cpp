@@ -36,7 +36,6 @@ void LedResistor(Console& console) {
   const CircuitEffect effect{"Current", "A", [supply, forward_drop](Quantity r) {
                                return std::optional<Quantity>((supply - forward_drop) / r);
                              }};
-  if (!failed)
-    figure.standard = StandardParts(resistance, "Resistance", console.numbers(), &effect);
+  if (!failed) figure.standard = StandardParts(console, resistance, "Resistance", &effect);
   console.Show(figure);
 }

@@ -22,7 +22,7 @@ void OhmsLaw(Console& console) {
                      ShowValue(console, "Power", "Power", voltage * current, "W")};
     // A standard part passes another current at the same voltage.
     const CircuitEffect effect{"Current", "A", [voltage](Quantity r) { return voltage / r; }};
-    figure.standard = StandardParts(resistance, "Resistance", console.numbers(), &effect);
+    figure.standard = StandardParts(console, resistance, "Resistance", &effect);
     console.Show(figure);
     return;
   }

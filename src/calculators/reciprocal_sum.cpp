@@ -16,14 +16,15 @@ void ReciprocalSum(Console& console, CircuitFigure figure, const std::string& un
     // A negative value is dropped without a word, and the same label is asked for again.
     if (!(value > 0)) return false;
     sum = 1 / value + sum;
-    figure.values.push_back(TypedValue(label, line, false, unit));
+    // Only a figure shown keeps the values: a list from a file may be long.
+    if (console.shows_figures()) figure.values.push_back(TypedValue(label, line, false, unit));
     return true;
   });
   bool failed = false;
   const Quantity result = SafeDivide(console, 1, sum, failed);
   figure.values.push_back(ShowValue(console, "Result", "Result", result, unit, failed));
   if (unit == kOhmUnit && !failed) {
-    figure.standard = StandardParts(result, "Result", console.numbers());
+    figure.standard = StandardParts(console, result, "Result");
   }
   console.Show(figure);
 }

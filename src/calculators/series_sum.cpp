@@ -13,11 +13,12 @@ void SeriesSum(Console& console, CircuitFigure figure, const std::string& unit) 
   Quantity sum = 0;
   ReadValueList(console, [&](Quantity value, const std::string& label, std::string_view line) {
     sum = value + sum;
-    figure.values.push_back(TypedValue(label, line, false, unit));
+    // Only a figure shown keeps the values: a list from a file may be long.
+    if (console.shows_figures()) figure.values.push_back(TypedValue(label, line, false, unit));
     return true;
   });
   figure.values.push_back(ShowValue(console, "Result", "Result", sum, unit));
-  if (unit == kOhmUnit) figure.standard = StandardParts(sum, "Result", console.numbers());
+  if (unit == kOhmUnit) figure.standard = StandardParts(console, sum, "Result");
   console.Show(figure);
 }
 

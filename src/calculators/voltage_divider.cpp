@@ -36,7 +36,7 @@ void VoltageDivider(Console& console) {
                                  if (r + r2 == 0) return std::nullopt;
                                  return v_in * (r2 / (r + r2));
                                }};
-    if (!failed) figure.standard = StandardParts(r1, "R1", console.numbers(), &effect);
+    if (!failed) figure.standard = StandardParts(console, r1, "R1", &effect);
   } else {
     r2 = r1 * SafeDivide(console, 1, SafeDivide(console, v_in, v_out, failed) - 1, failed);
     figure.values[3] = ShowValue(console, "R2", "R2", r2, kOhmUnit, failed);
@@ -45,7 +45,7 @@ void VoltageDivider(Console& console) {
                                  if (r1 + r == 0) return std::nullopt;
                                  return v_in * (r / (r1 + r));
                                }};
-    if (!failed) figure.standard = StandardParts(r2, "R2", console.numbers(), &effect);
+    if (!failed) figure.standard = StandardParts(console, r2, "R2", &effect);
   }
   console.Show(figure);
 }

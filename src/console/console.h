@@ -56,6 +56,9 @@ class Console {
     }
   }
 
+  /// Whether a figure reported is shown anywhere: without a view (a pipe, a file) a handler need
+  /// not work out what only a figure would say.
+  bool shows_figures() const { return figure_view_ != nullptr; }
   /// How many figures were reported so far, shown or not: the command line clears the picture
   /// after a command that reported none.
   unsigned long figures_shown() const { return figures_shown_; }

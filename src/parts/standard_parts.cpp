@@ -18,10 +18,11 @@ std::optional<PartEffect> EffectOf(const CircuitEffect* effect, Quantity resista
 
 }  // namespace
 
-std::vector<StandardPart> StandardParts(Quantity resistance, std::string_view of,
-                                        const NumberSettings& numbers,
-                                        const CircuitEffect* effect) {
+std::vector<StandardPart> StandardParts(const Console& console, Quantity resistance,
+                                        std::string_view of, const CircuitEffect* effect) {
   std::vector<StandardPart> parts;
+  if (!console.shows_figures()) return parts;
+  const NumberSettings& numbers = console.numbers();
   for (const ESeries* series : kStandardSeries) {
     const std::optional<StandardValue> nearest = NearestStandardValue(resistance, *series);
     if (!nearest) continue;

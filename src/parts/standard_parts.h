@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console.h"
 #include "console/figure.h"
 #include "console/number_settings.h"
 #include "quantity/quantity.h"
@@ -22,7 +23,6 @@ struct CircuitEffect {
 /// The E12, E24 and E96 parts nearest to a computed resistance named `of`, each written as the
 /// dialogue writes a quantity, with its error in percent ("#,###.000", negative for a part below
 /// the computed value), what `effect` then gives and its colour code. None where the series have
-/// no part (NearestStandardValue).
-std::vector<StandardPart> StandardParts(Quantity resistance, std::string_view of,
-                                        const NumberSettings& numbers,
-                                        const CircuitEffect* effect = nullptr);
+/// no part (NearestStandardValue), and none for a console that shows no figure.
+std::vector<StandardPart> StandardParts(const Console& console, Quantity resistance,
+                                        std::string_view of, const CircuitEffect* effect = nullptr);

@@ -67,7 +67,7 @@ void RunRegulatorCalculation(Console& console, TRegulatorSettings settings) {
                                  if (r1 == 0) return std::nullopt;
                                  return vref * ((r1 + r) / r1);
                                }};
-    if (!failed) figure.standard = StandardParts(value, "R2", console.numbers(), &effect);
+    if (!failed) figure.standard = StandardParts(console, value, "R2", &effect);
   }
   if (vout == 0) {
     bool failed = false;

@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "console/console.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
+#include "support/recording_view.h"
 #include "support/scripted_source.h"
 #include "support/session.h"
 #include "support/test_directory.h"
@@ -29,6 +31,29 @@ TEST(RunCommandLine, AnInterruptedLineGivesTheNextPrompt) {
   // Nothing is written for the abandoned line: no "Bad command".
   EXPECT_EQ(RunWith(source), kBanner);
   EXPECT_EQ(source.prompts, (std::vector<std::string>{"Tarvex>", "Tarvex>"}));
+}
+
+TEST(RunCommandLine, AnInterruptedDialogueClearsThePicture) {
+  // The picture of the answer before belongs to no answer of the abandoned dialogue.
+  ScriptedSource source({{ReadStatus::kLine, "led"},
+                         {ReadStatus::kLine, "5"},
+                         {ReadStatus::kLine, "2"},
+                         {ReadStatus::kLine, "20"},
+                         {ReadStatus::kLine, "vd"},
+                         {ReadStatus::kLine, "12"},
+                         {ReadStatus::kInterrupted, ""},
+                         {ReadStatus::kLine, "exit"}});
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  console.set_line_source(&source);
+  RecordingView view;
+  console.set_figure_view(&view);
+  RunSession(console);
+  ASSERT_EQ(view.figures.size(), 3u);
+  EXPECT_TRUE(std::holds_alternative<CircuitFigure>(view.figures[0]));
+  EXPECT_TRUE(std::holds_alternative<NoFigure>(view.figures[1]));
+  EXPECT_TRUE(std::holds_alternative<NoFigure>(view.figures[2]));  // the session's end
 }
 
 TEST(RunCommandLine, AnInterruptedDialogueReturnsToTheCommandPrompt) {
