@@ -5,8 +5,9 @@
 
 The page's program is tarvex_web.wasm with its glue tarvex_web.js (cmake/WebAssembly.cmake),
 built here in DIR (default build-page-size in the checkout) with --profiling-funcs, which keeps
-a name section and changes nothing else, and with a link map (tarvex_web.map). The size printed is the page's
-download: the wasm without its custom sections (the names) plus the glue, each through gzip -9.
+a name section and changes nothing else, and with a link map (tarvex_web.map). The size printed
+is the page's download: the wasm without its custom sections (the names) plus the glue, each
+through gzip -9.
 The weights are the code section's function bodies, by function and by where the linker found
 each function (a source file of the program, or a system library such as libc++ or musl libc).
 """
