@@ -25,7 +25,12 @@ int SelectCommandByScore(const TCommandList& commands, std::string_view line) {
 int FindTypedWord(const TCommandList& commands, std::string_view line) {
   while (!line.empty() && static_cast<unsigned char>(line.back()) <= 32) line.remove_suffix(1);
   for (size_t p = 0; p < commands.size(); ++p) {
-    if (EqualsIgnoringCase(line, commands[p].word)) return static_cast<int>(p);
+    const std::string_view word = commands[p].word;
+    // Most words differ from the line in length or first letter, seen without a call.
+    if (word.size() == line.size() && !word.empty() && SameIgnoringCase(word[0], line[0]) &&
+        EqualsIgnoringCase(line, word)) {
+      return static_cast<int>(p);
+    }
   }
   return -1;
 }
