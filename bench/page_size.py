@@ -144,7 +144,7 @@ def read_module(path):
 
 # A link map's lines under CODE: an input, "  -  offset  size  FILE:(mangled symbol)", then its
 # symbol as the name section has it (demangled), on a line of its own.
-MAP_SECTION = re.compile(r"^\s+-\s+\S+\s+\S+\s+([A-Z_]+|\.\S+)$")
+MAP_SECTION = re.compile(r"^\s+-\s+[0-9a-f]+\s+[0-9a-f]+ (\S+)$")  # one blank before its name
 MAP_INPUT = re.compile(r"^\s+-\s+\S+\s+\S+\s+(\S+?):\((.+)\)$")
 MAP_SYMBOL = re.compile(r"^\s+-\s+\S+\s+\S+\s+(.+)$")
 
