@@ -99,15 +99,13 @@ def main():
         if args.software:
             programs.append(("software type", f"'{os.path.abspath(args.software)}'", 1.15))
         if args.libcxx:
-            programs.append(("libc++ and software type", f"'{os.path.abspath(args.libcxx)}'",
-                             1.25))
+            programs.append(("libc++", f"'{os.path.abspath(args.libcxx)}'", 1.25))
         if args.node:
-            programs.append(("WebAssembly under Node", f"node '{os.path.abspath(args.node)}'",
-                             3.0))
+            programs.append(("Node (WebAssembly)", f"node '{os.path.abspath(args.node)}'", 3.0))
         for name, command, target in programs:
             t, b, ratio = paired_ratio(command, base, s100k, args.runs, work)
-            rows.append((f"{name}: 100k calculations, /dev/null", t, b, ratio, f"<= {target}",
-                         ratio <= target))
+            rows.append((f"{name}: 100k calculations, /dev/null", t, b, ratio,
+                         f"<= {target} (paired)", ratio <= target))
 
         t, b, ratio = paired_ratio(f"'{tarvex}' | cat >/dev/null", f"{base} | cat >/dev/null",
                                    s100k, args.runs, work)
@@ -132,12 +130,12 @@ def main():
 
 def print_rows(rows):
     """Prints (name, value, yardstick, ratio, target, ok) rows; returns 1 if a target was missed."""
-    print(f"{'figure':42} {'tarvex':>14} {'yardstick':>14} {'ratio':>7}  target")
+    print(f"{'figure':50} {'tarvex':>14} {'yardstick':>14} {'ratio':>7}  target")
     failed = False
     for name, value, yardstick, ratio, target, ok in rows:
         failed |= not ok
         fmt = (lambda v: f"{v:14.4f}") if isinstance(value, float) else (lambda v: f"{v:14,}")
-        print(f"{name:42} {fmt(value)} {fmt(yardstick)} {ratio:7.2f}  {target} "
+        print(f"{name:50} {fmt(value)} {fmt(yardstick)} {ratio:7.2f}  {target} "
               f"{'ok' if ok else 'MISSED'}")
     return 1 if failed else 0
 
