@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """Prints Tarvex's speed and memory figures beside their yardsticks.
 
-    figures.py TARVEX BASELINE_LOOP GETLINE_LOOP [--software TARVEX_SOFTWARE] [--runs N]
+    figures.py TARVEX BASELINE_LOOP GETLINE_LOOP [--software TARVEX_SOFTWARE]
+               [--libcxx TARVEX_LIBCXX] [--node TARVEX_JS] [--runs N]
 
-TARVEX_SOFTWARE is the same program built with the software 80-bit type; its figures are printed
-beside the native ones.
+TARVEX is the native program (x87); TARVEX_SOFTWARE the same program with the software 80-bit
+type, TARVEX_LIBCXX with it and libc++ (a Mac's build), TARVEX_JS the WebAssembly program for
+Node: each one given is timed on the session of 100,000 Ohm's-law calculations against the C
+loop BASELINE_LOOP, in pairs of runs one after the other (the ratio is the median of the pairs'
+ratios, so that a busy moment of the machine weighs on both sides of a pair). bench/speed builds
+all four and runs this.
 
-Every figure is the median of several whole-process runs on the same seeded session.
+The other figures are medians of several whole-process runs on the same seeded session.
 """
 import argparse
 import os
@@ -40,6 +45,19 @@ def wall(command, stdin_path, runs, cwd):
     return statistics.median(times)
 
 
+def paired_ratio(command, baseline, stdin_path, runs, cwd):
+    """The median over runs of the command's time over the baseline's, each pair run back to
+    back in alternating order; also the medians of the two times."""
+    ratios, times, base_times = [], [], []
+    for i in range(runs):
+        order = [command, baseline] if i % 2 == 0 else [baseline, command]
+        took = {c: wall(c, stdin_path, 1, cwd) for c in order}
+        times.append(took[command])
+        base_times.append(took[baseline])
+        ratios.append(took[command] / took[baseline])
+    return statistics.median(times), statistics.median(base_times), statistics.median(ratios)
+
+
 def peak_kib(binary, stdin_path, cwd):
     with open(stdin_path, "rb") as stdin:
         result = subprocess.run(["/usr/bin/time", "-v", binary], stdin=stdin,
@@ -62,7 +80,9 @@ def main():
     parser.add_argument("baseline_loop")
     parser.add_argument("getline_loop")
     parser.add_argument("--software", help="tarvex built with -DTARVEX_SOFTWARE_EXTENDED=ON")
-    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--libcxx", help="tarvex built with the software type and libc++")
+    parser.add_argument("--node", help="tarvex.js, the WebAssembly program for Node")
+    parser.add_argument("--runs", type=int, default=15)
     args = parser.parse_args()
     tarvex, baseline, getline = (os.path.abspath(p) for p in
                                  (args.tarvex, args.baseline_loop, args.getline_loop))
@@ -74,19 +94,22 @@ def main():
         with open(exit_only, "w") as out:
             out.write("exit\n")
 
-        t = wall(f"'{tarvex}'", s100k, args.runs, work)
-        b = loop = wall(f"'{baseline}'", s100k, args.runs, work)
-        rows.append(("100k calculations, output to /dev/null", t, b, t / b, "<= 2.0", t / b <= 2.0))
-
-        t = wall(f"'{tarvex}' | cat >/dev/null", s100k, args.runs, work)
-        b = wall(f"'{baseline}' | cat >/dev/null", s100k, args.runs, work)
-        rows.append(("100k calculations, output into a pipe", t, b, t / b, "<= 2.5", t / b <= 2.5))
-
+        base = f"'{baseline}'"
+        programs = [("x87 native", f"'{tarvex}'", 1.0)]
         if args.software:
-            software = os.path.abspath(args.software)
-            t = wall(f"'{software}'", s100k, args.runs, work)
-            rows.append(("software type: 100k calculations, /dev/null", t, loop, t / loop,
-                         "<= 3.0", t / loop <= 3.0))
+            programs.append(("software type", f"'{os.path.abspath(args.software)}'", 1.15))
+        if args.libcxx:
+            programs.append(("libc++", f"'{os.path.abspath(args.libcxx)}'", 1.25))
+        if args.node:
+            programs.append(("Node (WebAssembly)", f"node '{os.path.abspath(args.node)}'", 3.0))
+        for name, command, target in programs:
+            t, b, ratio = paired_ratio(command, base, s100k, args.runs, work)
+            rows.append((f"{name}: 100k calculations, /dev/null", t, b, ratio,
+                         f"<= {target} (paired)", ratio <= target))
+
+        t, b, ratio = paired_ratio(f"'{tarvex}' | cat >/dev/null", f"{base} | cat >/dev/null",
+                                   s100k, args.runs, work)
+        rows.append(("x87 native: 100k, output into a pipe", t, b, ratio, "<= 2.5", ratio <= 2.5))
 
         startup_runs = max(args.runs, 31)
         t = wall(f"'{tarvex}'", exit_only, startup_runs, work)
@@ -107,12 +130,12 @@ def main():
 
 def print_rows(rows):
     """Prints (name, value, yardstick, ratio, target, ok) rows; returns 1 if a target was missed."""
-    print(f"{'figure':42} {'tarvex':>14} {'yardstick':>14} {'ratio':>7}  target")
+    print(f"{'figure':50} {'tarvex':>14} {'yardstick':>14} {'ratio':>7}  target")
     failed = False
     for name, value, yardstick, ratio, target, ok in rows:
         failed |= not ok
         fmt = (lambda v: f"{v:14.4f}") if isinstance(value, float) else (lambda v: f"{v:14,}")
-        print(f"{name:42} {fmt(value)} {fmt(yardstick)} {ratio:7.2f}  {target} "
+        print(f"{name:50} {fmt(value)} {fmt(yardstick)} {ratio:7.2f}  {target} "
               f"{'ok' if ok else 'MISSED'}")
     return 1 if failed else 0
 

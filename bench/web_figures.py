@@ -6,28 +6,29 @@
 BUILD_WEB is the WebAssembly build folder (tarvex.js for Node, tarvex_web.js and tarvex_web.wasm
 for the page); BASELINE_LOOP is the native C read-parse-format loop of a native build
 (`cmake --build build --target baseline_loop`). The session is the 100,000-calculation Ohm's-law
-session of figures.py, run under Node with its output to /dev/null.
+session of figures.py, run under Node with its output to /dev/null, in pairs of runs with the C
+loop. bench/page_size.py tells what the page's program is made of.
 """
 import argparse
-import gzip
 import os
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from figures import print_rows, session, wall  # noqa: E402
+from page_size import gzipped_size  # noqa: E402
+from figures import paired_ratio, print_rows, session, wall  # noqa: E402
 
 
 def gzipped(path):
     with open(path, "rb") as f:
-        return len(gzip.compress(f.read(), compresslevel=9))
+        return gzipped_size(f.read())
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_web")
     parser.add_argument("baseline_loop")
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=15)
     args = parser.parse_args()
     node_program = os.path.abspath(os.path.join(args.build_web, "tarvex.js"))
     page_files = [os.path.abspath(os.path.join(args.build_web, name))
@@ -37,9 +38,10 @@ def main():
     rows = []
     with tempfile.TemporaryDirectory() as work:
         s100k = session(100_000, work)
-        t = wall(f"node '{node_program}'", s100k, args.runs, work)
-        b = wall(f"'{baseline}'", s100k, args.runs, work)
-        rows.append(("Node: 100k calculations, /dev/null (s)", t, b, t / b, "<= 4.0", t / b <= 4.0))
+        t, b, ratio = paired_ratio(f"node '{node_program}'", f"'{baseline}'", s100k, args.runs,
+                                   work)
+        rows.append(("Node: 100k calculations, /dev/null (s)", t, b, ratio, "<= 3.0",
+                     ratio <= 3.0))
         startup = os.path.join(work, "exit.txt")
         with open(startup, "w") as out:
             out.write("exit\n")
@@ -50,7 +52,7 @@ def main():
     raw = sum(os.path.getsize(p) for p in page_files)
     packed = sum(gzipped(p) for p in page_files)
     rows.append(("page program, js + wasm (bytes)", packed, raw, packed / raw,
-                 "gzipped <= 204,800", packed <= 200 * 1024))
+                 "gzipped <= 100,000", packed <= 100_000))
     for path in page_files:
         rows.append((f"  {os.path.basename(path)} (bytes)", gzipped(path), os.path.getsize(path),
                      gzipped(path) / os.path.getsize(path), "gzipped / raw", True))

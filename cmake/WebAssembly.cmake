@@ -11,10 +11,18 @@ add_executable(tarvex_web src/main.cpp src/console/standard_streams_web.cpp
                           src/console/figure_view_web.cpp src/console/page_imports_web.cpp)
 target_link_libraries(tarvex_web PRIVATE tarvex_page_core)
 set_target_properties(tarvex_page_core tarvex_web PROPERTIES TARVEX_PAGE ON)
+# Its size is what a first visit waits for (bench/page_size.py): wasm-opt optimises it for size,
+# the small allocator serves a calculator's few allocations, and the glue reads only the module
+# settings that web/program.js gives (INCOMING_MODULE_JS_API) and decodes text with the browser's
+# TextDecoder alone.
 target_link_options(tarvex_web PRIVATE
+                    -Oz
                     -sASYNCIFY=1
                     -sMODULARIZE=1
                     -sEXPORT_ES6=1
                     -sEXPORT_NAME=createTarvex
                     -sENVIRONMENT=web
+                    -sMALLOC=emmalloc
+                    -sTEXTDECODER=2
+                    -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,preRun,instantiateWasm]
                     -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency)

@@ -7,8 +7,6 @@
 namespace {
 
 constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
-/// The exponent of the last significand bit of a subnormal, and of the smallest normal value.
-constexpr int kSubnormalExponent = 1 - kExtendedBias - 63;
 
 /// An encoding as sign, kind and, for a finite value, significand x 2^exponent.
 struct Unpacked {

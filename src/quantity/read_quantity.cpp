@@ -1,5 +1,7 @@
 #include "quantity/read_quantity.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "console/text.h"
@@ -21,8 +23,18 @@ Quantity ReadQuantity(Console& console, std::string_view label) {
 }
 
 Quantity ReadQuantity(Console& console, std::string_view label, std::string& line) {
-  std::string prompt(label);
-  prompt += ':';
+  // The prompt is put together on the stack, where every label fits: a read allocates nothing.
+  std::string long_prompt;
+  std::array<char, 64> room;
+  std::string_view prompt;
+  if (label.size() < room.size()) {
+    std::copy(label.begin(), label.end(), room.begin());
+    room[label.size()] = ':';
+    prompt = std::string_view(room.data(), label.size() + 1);
+  } else {
+    long_prompt = std::string(label) + ':';
+    prompt = long_prompt;
+  }
   console.ReadLine(prompt, line, ReadKind::kQuantity);
 
   std::string_view text = Trim(line);

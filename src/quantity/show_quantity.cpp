@@ -3,11 +3,12 @@
 #include "quantity/number_format.h"
 
 int DisplayPrefixExponent(Quantity value) {
-  int k = -12;
-  for (int e = -9; e <= 12; e += 3) {
-    if (!(value < PowerOfTen(e))) k = e;
+  // The powers grow with e, so the first one from the top that the value reaches is the largest
+  // (a NaN reaches every one): results, mostly below mega, need a few comparisons, not eight.
+  for (int e = 12; e >= -9; e -= 3) {
+    if (!(value < PowerOfTen(e))) return e;
   }
-  return k;
+  return -12;
 }
 
 char DisplayPrefixLetter(int k) {

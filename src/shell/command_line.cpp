@@ -6,12 +6,33 @@
 #include "shell/matcher.h"
 
 int SelectCommand(const TCommandList& commands, std::string_view line) {
+  // The common line is a word typed exactly, which selects its own entry: no later word comes
+  // near enough to it to reach its threshold (the tests hold every word and its variants to
+  // the scores).
+  const int typed = FindTypedWord(commands, line);
+  return typed >= 0 ? typed : SelectCommandByScore(commands, line);
+}
+
+int SelectCommandByScore(const TCommandList& commands, std::string_view line) {
   int selected = -1;
   for (size_t p = 0; p < commands.size(); ++p) {
     const Quantity score = MatchPercent(line, commands[p].word);
     if (!(commands[p].command.threshold > score)) selected = static_cast<int>(p);
   }
   return selected;
+}
+
+int FindTypedWord(const TCommandList& commands, std::string_view line) {
+  while (!line.empty() && static_cast<unsigned char>(line.back()) <= 32) line.remove_suffix(1);
+  for (size_t p = 0; p < commands.size(); ++p) {
+    const std::string_view word = commands[p].word;
+    // Most words differ from the line in length or first letter, seen without a call.
+    if (word.size() == line.size() && !word.empty() && SameIgnoringCase(word[0], line[0]) &&
+        EqualsIgnoringCase(line, word)) {
+      return static_cast<int>(p);
+    }
+  }
+  return -1;
 }
 
 namespace {

@@ -84,6 +84,13 @@ TEST(ShowQuantity, WritesThePrefixLetterOfEachPower) {
   EXPECT_EQ(DisplayPrefixExponent(PowerOfTen(-9) * (1 - 0x1p-63L)), -12);
   EXPECT_EQ(DisplayPrefixExponent(1e40L), 12);
   EXPECT_EQ(Shown(1e40L), "X:1E28T\n");
+  // Every power is its own prefix's, and the value just below it the prefix under it.
+  for (int e = -9; e <= 12; e += 3) {
+    SCOPED_TRACE(e);
+    EXPECT_EQ(DisplayPrefixExponent(PowerOfTen(e)), e);
+    EXPECT_EQ(DisplayPrefixExponent(PowerOfTen(e) * (1 - 0x1p-63L)), e - 3);
+  }
+  EXPECT_EQ(DisplayPrefixExponent(std::numeric_limits<Quantity>::quiet_NaN()), 12);
 }
 
 TEST(ShowQuantity, WritesAnOverflowedResultWithoutAPrefix) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "support/session.h"
 
@@ -31,6 +34,43 @@ TEST(SelectCommand, PicksTheLastPassingEntryInAlphabeticalOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(Selected(c.line), c.selected);
+  }
+}
+
+// A word typed exactly is found without scoring every word: it must be the scores' choice too,
+// for each of the eighteen words in any ASCII case and with blanks or control characters after
+// it, which match no letter of any word.
+TEST(SelectCommand, AWordTypedExactlyIsTheScoresChoice) {
+  constexpr std::string_view kWords[] = {
+      "adc",  "amphours", "astable", "creact",    "exit",  "fuse", "help",      "led", "lreact",
+      "mono", "ohmslaw",  "pcap",    "presistor", "rcode", "scap", "sresistor", "vd",  "vreg",
+  };
+  const TCommandList& commands = Commands();
+  ASSERT_EQ(commands.size(), std::size(kWords));
+  for (size_t p = 0; p < commands.size(); ++p) {
+    ASSERT_EQ(commands[p].word, kWords[p]);
+    const std::string word(kWords[p]);
+    std::string upper = word;
+    std::string mixed = word;
+    for (size_t i = 0; i < word.size(); ++i) {
+      upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[i])));
+      if (i % 2 == 1) mixed[i] = upper[i];
+    }
+    for (const std::string& line : {word, upper, mixed, word + " ", upper + " \t ", mixed + "\r",
+                                    word + std::string(1, '\0')}) {
+      SCOPED_TRACE(testing::PrintToString(line));
+      EXPECT_EQ(FindTypedWord(commands, line), static_cast<int>(p));
+      EXPECT_EQ(SelectCommandByScore(commands, line), static_cast<int>(p));
+      EXPECT_EQ(SelectCommand(commands, line), static_cast<int>(p));
+    }
+  }
+}
+
+TEST(FindTypedWord, FindsNoLineButAWordTypedExactly) {
+  for (const char* line : {"", "   ", " help", "hel", "helpx", "help x", "he lp", "ohmslaw.",
+                           "\357\275\210elp", "ohmslaw\xc2\xa0"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(line)));
+    EXPECT_EQ(FindTypedWord(Commands(), line), -1);
   }
 }
 
