@@ -1,9 +1,11 @@
-// The software 80-bit type against the x87 unit: every operation the program uses, on operands
-// built from the input (raw encodings and edge values: ties, subnormals, the ends of the range,
-// signed zeros, infinities), then the input as a whole session, whose two transcripts must agree
-// byte for byte. NaN results must agree in being NaN; their payloads and signs may differ.
+// The software 80-bit type and the decimal conversions against the x87 unit and the C library:
+// every operation the program uses, on operands built from the input (raw encodings and edge
+// values: ties, subnormals, the ends of the range, signed zeros, infinities), then the input as a
+// whole session, whose two transcripts must agree byte for byte. NaN results must agree in being
+// NaN; their payloads and signs may differ.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <system_error>
 
 #include "fuzz_target.h"
+#include "quantity/decimal_conversion.h"
 #include "quantity/native_extended.h"
 #include "quantity/soft_extended.h"
 #include "software_session.h"
@@ -132,12 +135,18 @@ void CompareArithmetic(long double a, long double b) {
   // A pseudo-denormal (no exponent, integer bit set) is never a result; glibc prints it apart.
   const bool pseudo_denormal = BiasedExponent(BitsOf(a)) == 0 && (BitsOf(a).significand >> 63) != 0;
   if (std::isfinite(a) && a > 0 && !pseudo_denormal) {
-    char native_digits[18];
-    char soft_digits[18];
-    const int native_exponent = LeadingDecimalDigits(a, 18, native_digits);
-    const int soft_exponent = LeadingDecimalDigits(x, 18, soft_digits);
-    Check(native_exponent == soft_exponent &&
-              std::memcmp(native_digits, soft_digits, sizeof native_digits) == 0,
+    // The program's own digits against the C library's.
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.17Le", a);
+    char expected[18];
+    int written = 0;
+    const char* p = printed;
+    for (; *p != 'e'; ++p) {
+      if (*p >= '0' && *p <= '9') expected[written++] = *p;
+    }
+    char digits[18];
+    const int exponent = ExtendedDecimalDigits(BitsOf(a), 18, digits);
+    Check(exponent == std::atoi(p + 1) && std::memcmp(expected, digits, sizeof digits) == 0,
           "18 digits", a, b);
   }
 }
@@ -167,11 +176,16 @@ void CompareConversions(Reader& in) {
   }
   length += std::snprintf(text + length, sizeof text - static_cast<size_t>(length), "e%d",
                           static_cast<int>(static_cast<int16_t>(in.Bytes(2))) % 5100);
-  long double native;
-  SoftExtended soft;
-  ConvertDecimal(text, native);
-  ConvertDecimal(text, soft);
-  Check(SameValue(native, soft), text, native, 0);
+  // The program's own conversion against the C library's strtold.
+  const long double native = std::strtold(text, nullptr);
+  DecimalText parts;
+  const std::string_view whole(text, static_cast<size_t>(length));
+  const size_t dot = whole.find('.');
+  const size_t e = whole.find('e');
+  parts.integer_digits = whole.substr(0, std::min(dot, e));
+  if (dot != std::string_view::npos) parts.fraction_digits = whole.substr(dot + 1, e - dot - 1);
+  parts.exponent = std::atoi(text + e + 1);
+  Check(SameValue(native, SoftExtended(DecimalToExtended(parts))), text, native, 0);
 }
 
 /// A small data directory for the regulator's file picker, removed when the process ends.

@@ -1,6 +1,6 @@
 // Quantity text in, quantity text out: the number syntax, entry with prefix letters, and both
-// number formats. The digits of the exact integer conversion are checked against the quantity
-// type's own correctly rounded conversion (glibc's printf, or MPFR's).
+// number formats. The digits of the integer fast path are checked against the program's exact
+// conversion, which serves every finite value.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "fuzz_target.h"
+#include "quantity/decimal_conversion.h"
 #include "quantity/decimal_digits.h"
 #include "quantity/number_format.h"
 #include "quantity/parse_number.h"
@@ -29,7 +30,7 @@ void CheckDigitsAgainstConversion(Quantity value) {
   if (!IsFinite(value) || value == 0) return;
   const DecimalDigits digits = SignificantDigits(Abs(value));
   char expected[DecimalDigits::kCount];
-  const int exponent = LeadingDecimalDigits(Abs(value), DecimalDigits::kCount, expected);
+  const int exponent = ExtendedDecimalDigits(BitsOf(Abs(value)), DecimalDigits::kCount, expected);
   Check(std::memcmp(expected, digits.digits, sizeof expected) == 0 && exponent == digits.exponent,
         "18 significant digits agree with the general conversion");
 }

@@ -1,9 +1,9 @@
 #pragma once
 // What Tarvex takes from its compilers beyond standard C++, in one place. g++, clang and MinGW
-// (GCC) have all of it on the 64-bit targets Tarvex supports; another compiler (MSVC) needs its
-// own line for each item here.
+// (GCC) have all of it on every target Tarvex supports, wasm32 included; another compiler (MSVC)
+// gets a 128-bit integer in two halves and the standard bit cast (TARVEX_TWO_HALVES forces them).
 
-#if defined(__SIZEOF_INT128__)
+#if defined(__SIZEOF_INT128__) && !defined(TARVEX_TWO_HALVES)
 /// A 128-bit unsigned integer: the exact product of a 64-bit significand and a power of ten.
 using UInt128 = unsigned __int128;
 
@@ -14,5 +14,14 @@ constexpr To BitCast(const From& from) {
   return __builtin_bit_cast(To, from);
 }
 #else
-#error "Tarvex needs a 128-bit unsigned integer and a bit cast: add them for this compiler here"
+#include <bit>
+
+#include "two_halves.h"
+/// A 128-bit unsigned integer in two halves, where the compiler has none.
+using UInt128 = TwoHalves;
+
+template <typename To, typename From>
+constexpr To BitCast(const From& from) {
+  return std::bit_cast<To>(from);
+}
 #endif

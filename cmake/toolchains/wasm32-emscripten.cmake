@@ -1,16 +1,11 @@
 # Builds Tarvex for WebAssembly with Debian's emscripten package and runs the tests under Node:
-#   apt-get install emscripten nodejs && scripts/wasm-libraries
+#   apt-get install emscripten nodejs
 #   cmake -S . -B build-web --toolchain cmake/toolchains/wasm32-emscripten.cmake
 # It makes tarvex.js, the program for Node (scripted sessions, the tests), and tarvex_web.js with
 # tarvex_web.wasm, the program for the page in web/.
 set(TARVEX_EMSCRIPTEN_ROOT /usr/share/emscripten CACHE PATH "Emscripten's installation")
 include(${TARVEX_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 
-# GMP and MPFR built for wasm32 by scripts/wasm-libraries, found before anything of the host.
-get_filename_component(tarvex_source_root ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
-set(TARVEX_WASM_LIBRARIES ${tarvex_source_root}/build-wasm-libraries/prefix
-    CACHE PATH "GMP and MPFR built for WebAssembly (scripts/wasm-libraries)")
-list(PREPEND CMAKE_FIND_ROOT_PATH ${TARVEX_WASM_LIBRARIES})
 
 # Debian's emcc 3.1.6 runs its JavaScript optimiser (at -O1 and up, when linking) with the
 # machine's Node, which finds the acorn parser only under Debian's own Node module folder.

@@ -6,13 +6,14 @@
 #include <cstring>
 
 #include "platform.h"
+#include "quantity/decimal_conversion.h"
 
 namespace {
 
 /// The quantity type's own correctly rounded conversion, for every finite value.
 DecimalDigits DigitsByConversion(Quantity magnitude) {
   DecimalDigits result;
-  result.exponent = LeadingDecimalDigits(magnitude, DecimalDigits::kCount, result.digits);
+  result.exponent = ExtendedDecimalDigits(BitsOf(magnitude), DecimalDigits::kCount, result.digits);
   return result;
 }
 

@@ -42,11 +42,3 @@ constexpr long double LongDoubleTimesTwoToThe(uint64_t significand, int exponent
   for (; exponent < 0; ++exponent) scale /= 2;
   return static_cast<long double>(significand) * scale;
 }
-
-/// Decimal C-form text correctly rounded, by the C library's strtold (glibc's, or MinGW's own,
-/// which rounds the same).
-void ConvertDecimal(const char* c_form, long double& value);
-/// The first `count` (1 to 40) significant decimal digits of a finite positive value, correctly
-/// rounded by the C library's printf (glibc's or MinGW's); returns the decimal exponent of the
-/// first.
-int LeadingDecimalDigits(long double magnitude, int count, char* digits);

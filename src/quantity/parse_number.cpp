@@ -1,6 +1,8 @@
 #include "quantity/parse_number.h"
 
-#include <string>
+#include <cstdint>
+
+#include "quantity/decimal_conversion.h"
 
 namespace {
 
@@ -9,6 +11,18 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 size_t SkipDigits(std::string_view text, size_t i) {
   while (i < text.size() && IsDigit(text[i])) ++i;
   return i;
+}
+
+/// An exponent's sign and digits (none for 0) as a number, held at a bound that no text's
+/// digit count can bring back into the range.
+int64_t ReadExponent(std::string_view text) {
+  constexpr int64_t kBound = int64_t{1} << 50;
+  size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  int64_t exponent = 0;
+  for (; i < text.size() && exponent < kBound; ++i) exponent = exponent * 10 + (text[i] - '0');
+  return negative ? -exponent : exponent;
 }
 
 }  // namespace
@@ -50,26 +64,13 @@ bool ParseDecimal(std::string_view text, char decimal_separator, Quantity& value
   if (i != n) return false;
 
   const bool negative = has_sign && text[sign] == '-';
-  if (integer_begin == integer_end && fraction_begin == fraction_end) {
-    value = negative ? -Quantity(0) : Quantity(0);  // a lone separator reads as zero
-    return true;
-  }
-
-  // The conversion reads the C form whatever the locale: rebuild the checked number in it.
-  std::string c_form;
-  c_form.reserve(integer_end - sign + (fraction_end - fraction_begin) +
-                 (exponent_end - exponent_begin) + 4);
-  c_form.append(text.substr(sign, integer_end - sign));
-  if (fraction_begin != fraction_end) {
-    c_form += '.';
-    c_form.append(text.substr(fraction_begin, fraction_end - fraction_begin));
-  }
-  if (exponent_begin != exponent_end) {
-    c_form += 'e';
-    c_form.append(text.substr(exponent_begin, exponent_end - exponent_begin));
-  }
-  Quantity converted;
-  ConvertDecimal(c_form.c_str(), converted);
+  DecimalText number;
+  number.negative = negative;
+  number.integer_digits = text.substr(integer_begin, integer_end - integer_begin);
+  number.fraction_digits = text.substr(fraction_begin, fraction_end - fraction_begin);
+  number.exponent = ReadExponent(text.substr(exponent_begin, exponent_end - exponent_begin));
+  // A lone separator reads as zero, as does any run of zeros.
+  const Quantity converted = QuantityFromBits(DecimalToExtended(number));
   if (!IsFinite(converted)) return false;
   value = converted;
   return true;

@@ -5,8 +5,8 @@
 // A quantity is an x87 80-bit extended value on every platform: the compiler's long double where
 // that is the x87 format, otherwise (or with TARVEX_SOFTWARE_EXTENDED) a software type whose every
 // result is bit-identical. Both offer the same operators and the same free functions: IsFinite,
-// IsNan, SignBit, Abs, ScaleByPowerOfTwo, TruncatedRemainder, RoundToEven, BitsOf, ConvertDecimal
-// and LeadingDecimalDigits.
+// IsNan, SignBit, Abs, ScaleByPowerOfTwo, TruncatedRemainder, RoundToEven and BitsOf. Decimal text
+// is converted by the program's own code on every platform (decimal_conversion.h), on encodings.
 //
 // Constants are written with TimesTwoToThe(significand, exponent), significand x 2^exponent, so
 // that each is the same 80-bit value whatever a compiler makes of a decimal literal:

@@ -164,9 +164,3 @@ SoftExtended ScaleByPowerOfTwo(SoftExtended x, int exponent);
 SoftExtended TruncatedRemainder(SoftExtended x, SoftExtended y);
 /// The nearest integer, ties to even, as nearbyint in the default rounding mode.
 SoftExtended RoundToEven(SoftExtended x);
-/// A decimal number in the C form (digits, point, e and exponent) correctly rounded, as strtold
-/// on x86 reads it: beyond the range it is infinite, below it the nearest subnormal or zero.
-void ConvertDecimal(const char* c_form, SoftExtended& value);
-/// The first `count` (1 to 40) significant decimal digits of a finite positive value,
-/// correctly rounded (ties to even), into digits; returns the decimal exponent of the first.
-int LeadingDecimalDigits(SoftExtended magnitude, int count, char* digits);

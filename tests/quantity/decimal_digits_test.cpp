@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "quantity/decimal_conversion.h"
+
 namespace {
 
 std::string AsPrintf(const DecimalDigits& d) {
@@ -15,10 +17,10 @@ std::string AsPrintf(const DecimalDigits& d) {
   return buffer;
 }
 
-/// What the quantity type's general conversion (glibc's printf, or MPFR) gives for 18 digits.
+/// What the exact conversion, which serves every finite value, gives for 18 digits.
 std::string ByConversion(Quantity magnitude) {
   DecimalDigits d;
-  d.exponent = LeadingDecimalDigits(magnitude, DecimalDigits::kCount, d.digits);
+  d.exponent = ExtendedDecimalDigits(BitsOf(magnitude), DecimalDigits::kCount, d.digits);
   return AsPrintf(d);
 }
 

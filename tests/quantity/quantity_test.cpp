@@ -14,10 +14,6 @@
 #include "regulator/settings_file.h"
 #include "shell/registry.h"
 
-#if TARVEX_SOFTWARE_EXTENDED
-#include <thread>
-#endif
-
 namespace {
 
 std::pair<uint64_t, int> Encoding(Quantity value) {
@@ -39,25 +35,6 @@ TEST(Quantity, RoundsToTheEightyBitFormat) {
   EXPECT_GT(RcodeThreshold(), 60);
   EXPECT_EQ(Encoding(Quantity(1000) * PowerOfTen(-9) * 1000), Encoding(PowerOfTen(-3)));
 }
-
-#if TARVEX_SOFTWARE_EXTENDED
-// The software type sets MPFR's exponent range to the x87 one; a thread-safe MPFR keeps that
-// range per thread. 1.5 x the least subnormal rounds to 2 of them (ties to even) only in that
-// range, in every thread.
-TEST(Quantity, RoundsSubnormalsAlikeInEveryThread) {
-#ifdef TARVEX_TESTS_UNDER_NODE
-  GTEST_SKIP() << "a WebAssembly program without shared memory has one thread";
-#endif
-  const auto product = [] {
-    return Encoding(std::numeric_limits<Quantity>::denorm_min() * TimesTwoToThe(3, -1));
-  };
-  const std::pair<uint64_t, int> two_least = {2, 0};
-  EXPECT_EQ(product(), two_least);
-  std::pair<uint64_t, int> in_thread;
-  std::thread([&] { in_thread = product(); }).join();
-  EXPECT_EQ(in_thread, two_least);
-}
-#endif
 
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 /// Where long double is the x87 format, its literals are the values the constants must have.

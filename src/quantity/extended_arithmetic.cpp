@@ -1,0 +1,273 @@
+#include "quantity/extended_arithmetic.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
+/// The exponent of the last significand bit of a subnormal, and of the smallest normal value.
+constexpr int kSubnormalExponent = 1 - kExtendedBias - 63;
+
+/// An encoding as sign, kind and, for a finite value, significand x 2^exponent.
+struct Unpacked {
+  bool negative;
+  ExtendedKind kind;
+  int exponent;
+  uint64_t significand;
+};
+
+Unpacked Unpack(ExtendedBits x) {
+  const int biased = BiasedExponent(x);
+  return {(x.sign_exponent & kExtendedSignBit) != 0, KindOf(x),
+          std::max(biased, 1) - kExtendedBias - 63, x.significand};
+}
+
+/// The same value with its significand's top bit set (a subnormal's exponent goes below range).
+Unpacked Normalized(Unpacked x) {
+  const int shift = std::countl_zero(x.significand);
+  x.significand <<= shift;
+  x.exponent -= shift;
+  return x;
+}
+
+uint16_t SignField(bool negative) { return negative ? kExtendedSignBit : uint16_t{0}; }
+
+ExtendedBits Zero(bool negative) { return {0, SignField(negative)}; }
+
+ExtendedBits Infinity(bool negative) {
+  return {kIntegerBit, static_cast<uint16_t>(kExtendedExponentMask | SignField(negative))};
+}
+
+bool IsNanKind(const Unpacked& x) { return x.kind == ExtendedKind::kNan; }
+bool IsInfinityKind(const Unpacked& x) { return x.kind == ExtendedKind::kInfinity; }
+bool IsZeroKind(const Unpacked& x) { return x.kind == ExtendedKind::kZero; }
+
+/// The NaN an operation with a NaN operand gives: that operand made quiet, as x87 does (of two,
+/// the one with the larger significand). An invalid encoding gives the default NaN.
+ExtendedBits PropagateNan(ExtendedBits a, ExtendedBits b) {
+  const auto quiet = [](ExtendedBits x) -> ExtendedBits {
+    if (BiasedExponent(x) != kExtendedExponentMask || (x.significand & kIntegerBit) == 0) {
+      return kExtendedDefaultNan;
+    }
+    return {x.significand | (uint64_t{1} << 62), x.sign_exponent};
+  };
+  const bool a_nan = KindOf(a) == ExtendedKind::kNan;
+  const bool b_nan = KindOf(b) == ExtendedKind::kNan;
+  if (a_nan && b_nan) return quiet((a.significand << 1) >= (b.significand << 1) ? a : b);
+  return quiet(a_nan ? a : b);
+}
+
+/// A finite value re-encoded through the one rounding, which is exact for it: a pseudo-denormal
+/// comes out as the normal value it is.
+ExtendedBits Canonical(const Unpacked& x) {
+  return RoundToExtended(x.negative, x.exponent, x.significand, false);
+}
+
+ExtendedBits AddSigned(ExtendedBits a, ExtendedBits b, bool negate_b) {
+  Unpacked x = Unpack(a);
+  Unpacked y = Unpack(b);
+  if (IsNanKind(x) || IsNanKind(y)) return PropagateNan(a, b);
+  if (negate_b) y.negative = !y.negative;
+  if (IsInfinityKind(x)) {
+    return IsInfinityKind(y) && x.negative != y.negative ? kExtendedDefaultNan : a;
+  }
+  if (IsInfinityKind(y)) return Infinity(y.negative);
+  if (IsZeroKind(x) && IsZeroKind(y)) return Zero(x.negative && y.negative);
+  if (IsZeroKind(x)) return Canonical(y);
+  if (IsZeroKind(y)) return Canonical(x);
+
+  if (x.exponent < y.exponent) std::swap(x, y);
+  // The larger operand's significand sits at bits 126 and below, so that the sum cannot carry
+  // out; the other is shifted right to its place, the bits it loses kept as `sticky`.
+  const UInt128 larger = static_cast<UInt128>(x.significand) << 63;
+  const int distance = x.exponent - y.exponent;
+  UInt128 smaller = static_cast<UInt128>(y.significand) << 63;
+  bool sticky = false;
+  if (distance >= 127) {
+    smaller = 0;
+    sticky = true;
+  } else if (distance > 0) {
+    sticky = (smaller & ((UInt128{1} << distance) - 1)) != 0;
+    smaller >>= distance;
+  }
+  const int exponent = x.exponent - 63;
+  if (x.negative == y.negative)
+    return RoundToExtended(x.negative, exponent, larger + smaller, sticky);
+  if (larger == smaller && !sticky) return Zero(false);
+  if (larger > smaller) {
+    // The lost bits made the smaller operand larger than `smaller`: take one unit off and keep
+    // the rest as the part below.
+    return RoundToExtended(x.negative, exponent, larger - smaller - (sticky ? 1 : 0), sticky);
+  }
+  // Only operands of one exponent get here (sticky is false): the other one is larger.
+  return RoundToExtended(y.negative, exponent, smaller - larger, false);
+}
+
+}  // namespace
+
+ExtendedBits RoundToExtended(bool negative, int exponent, UInt128 magnitude, bool sticky) {
+  if (magnitude == 0) return Zero(negative);
+  // Top bit to bit 127; the value's leading bit then has the exponent `exponent + 127`.
+  const int shift = static_cast<uint64_t>(magnitude >> 64) != 0
+                        ? std::countl_zero(static_cast<uint64_t>(magnitude >> 64))
+                        : 64 + std::countl_zero(static_cast<uint64_t>(magnitude));
+  magnitude <<= shift;
+  exponent -= shift;
+  int biased = exponent + 127 + kExtendedBias;
+
+  // The number of low bits dropped: 64 for a normal result, more where it falls among the
+  // subnormals, whose last bit has a fixed weight.
+  int dropped_bits = 64;
+  if (biased < 1) {
+    dropped_bits += 1 - biased;
+    biased = 0;
+  }
+  if (dropped_bits > 128) return Zero(negative);  // below half the smallest subnormal
+  const UInt128 dropped_mask = dropped_bits == 128 ? ~UInt128{0} : (UInt128{1} << dropped_bits) - 1;
+  const UInt128 dropped = magnitude & dropped_mask;
+  const UInt128 half = UInt128{1} << (dropped_bits - 1);
+  uint64_t kept = dropped_bits == 128 ? 0 : static_cast<uint64_t>(magnitude >> dropped_bits);
+  const bool up = dropped > half || (dropped == half && (sticky || (kept & 1) != 0));
+  if (up && ++kept == 0) {
+    kept = kIntegerBit;
+    ++biased;
+  }
+  if (biased == 0 && (kept & kIntegerBit) != 0) biased = 1;  // rounded up to the smallest normal
+  if (biased >= kExtendedExponentMask) return Infinity(negative);
+  return {kept, static_cast<uint16_t>(biased | SignField(negative))};
+}
+
+ExtendedBits ExtendedAdd(ExtendedBits a, ExtendedBits b) { return AddSigned(a, b, false); }
+ExtendedBits ExtendedSubtract(ExtendedBits a, ExtendedBits b) { return AddSigned(a, b, true); }
+
+ExtendedBits ExtendedMultiply(ExtendedBits a, ExtendedBits b) {
+  const Unpacked x = Unpack(a);
+  const Unpacked y = Unpack(b);
+  if (IsNanKind(x) || IsNanKind(y)) return PropagateNan(a, b);
+  const bool negative = x.negative != y.negative;
+  if (IsInfinityKind(x) || IsInfinityKind(y)) {
+    return IsZeroKind(x) || IsZeroKind(y) ? kExtendedDefaultNan : Infinity(negative);
+  }
+  if (IsZeroKind(x) || IsZeroKind(y)) return Zero(negative);
+  return RoundToExtended(negative, x.exponent + y.exponent,
+                         static_cast<UInt128>(x.significand) * y.significand, false);
+}
+
+ExtendedBits ExtendedDivide(ExtendedBits a, ExtendedBits b) {
+  const Unpacked x = Unpack(a);
+  const Unpacked y = Unpack(b);
+  if (IsNanKind(x) || IsNanKind(y)) return PropagateNan(a, b);
+  const bool negative = x.negative != y.negative;
+  if (IsInfinityKind(x)) return IsInfinityKind(y) ? kExtendedDefaultNan : Infinity(negative);
+  if (IsInfinityKind(y)) return Zero(negative);
+  if (IsZeroKind(y)) return IsZeroKind(x) ? kExtendedDefaultNan : Infinity(negative);
+  if (IsZeroKind(x)) return Zero(negative);
+
+  const Unpacked n = Normalized(x);
+  const Unpacked d = Normalized(y);
+  // Two steps of long division give 64 + 64 quotient bits (the first step's 64 or 65 bits, then
+  // 64 more), of which the top 127 and a sticky bit for the rest are plenty to round.
+  const UInt128 dividend = static_cast<UInt128>(n.significand) << 64;
+  const UInt128 first = dividend / d.significand;
+  const uint64_t first_remainder = static_cast<uint64_t>(dividend % d.significand);
+  const UInt128 second_dividend = static_cast<UInt128>(first_remainder) << 64;
+  const uint64_t second = static_cast<uint64_t>(second_dividend / d.significand);
+  const bool remainder = second_dividend % d.significand != 0;
+  const UInt128 quotient = (first << 62) | (second >> 2);
+  return RoundToExtended(negative, n.exponent - d.exponent - 64 - 62, quotient,
+                         remainder || (second & 3) != 0);
+}
+
+ExtendedBits ExtendedRemainder(ExtendedBits a, ExtendedBits b) {
+  const Unpacked x = Unpack(a);
+  const Unpacked y = Unpack(b);
+  if (IsNanKind(x) || IsNanKind(y)) return PropagateNan(a, b);
+  if (IsInfinityKind(x) || IsZeroKind(y)) return kExtendedDefaultNan;
+  if (IsInfinityKind(y) || IsZeroKind(x)) return Canonical(x);
+
+  const Unpacked n = Normalized(x);
+  const Unpacked d = Normalized(y);
+  if (n.exponent < d.exponent || (n.exponent == d.exponent && n.significand < d.significand)) {
+    return Canonical(x);
+  }
+  // The significand's remainder, carried down the exponent difference up to 64 bits at a time.
+  uint64_t remainder = n.significand % d.significand;
+  for (int left = n.exponent - d.exponent; left > 0 && remainder != 0;) {
+    const int step = std::min(left, 64);
+    remainder = static_cast<uint64_t>((static_cast<UInt128>(remainder) << step) % d.significand);
+    left -= step;
+  }
+  if (remainder == 0) return Zero(x.negative);
+  return RoundToExtended(x.negative, d.exponent, remainder, false);
+}
+
+ExtendedBits ExtendedRoundToEven(ExtendedBits x) {
+  const Unpacked value = Unpack(x);
+  if (IsNanKind(value)) return PropagateNan(x, x);
+  if (value.kind != ExtendedKind::kNormal) {
+    return value.kind == ExtendedKind::kSubnormal ? Zero(value.negative) : x;
+  }
+  const int fraction_bits = -value.exponent;
+  if (fraction_bits <= 0) return x;
+  if (fraction_bits > 64) return Zero(value.negative);  // below one half
+  uint64_t integer = fraction_bits == 64 ? 0 : value.significand >> fraction_bits;
+  const uint64_t fraction = fraction_bits == 64
+                                ? value.significand
+                                : value.significand & ((uint64_t{1} << fraction_bits) - 1);
+  const uint64_t half = uint64_t{1} << (fraction_bits - 1);
+  if (fraction > half || (fraction == half && (integer & 1) != 0)) ++integer;
+  return RoundToExtended(value.negative, 0, integer, false);
+}
+
+ExtendedBits ExtendedScale(ExtendedBits x, int exponent) {
+  const Unpacked value = Unpack(x);
+  if (IsNanKind(value)) return PropagateNan(x, x);
+  if (value.kind == ExtendedKind::kInfinity || value.kind == ExtendedKind::kZero) return x;
+  // Beyond these bounds every result is infinite or zero; the bounds keep the sum in an int.
+  constexpr int kBeyondRange = 1 << 17;
+  exponent = std::clamp(exponent, -kBeyondRange, kBeyondRange);
+  return RoundToExtended(value.negative, value.exponent + exponent, value.significand, false);
+}
+
+double ExtendedToDouble(ExtendedBits x) {
+  const Unpacked value = Unpack(x);
+  const uint64_t sign = value.negative ? uint64_t{1} << 63 : 0;
+  constexpr uint64_t kExponentField = uint64_t{0x7FF} << 52;
+  switch (value.kind) {
+    case ExtendedKind::kNan: {
+      // Quiet, with the top of the payload.
+      const uint64_t payload = (x.significand << 1) >> 12;
+      return BitCast<double>(sign | kExponentField | (uint64_t{1} << 51) | payload);
+    }
+    case ExtendedKind::kInfinity:
+      return BitCast<double>(sign | kExponentField);
+    case ExtendedKind::kZero:
+      return BitCast<double>(sign);
+    default:
+      break;
+  }
+  const Unpacked normal = Normalized(value);
+  int biased = normal.exponent + 63 + 1023;
+  int dropped_bits = 11;
+  if (biased < 1) {
+    dropped_bits += 1 - biased;
+    biased = 0;
+  }
+  if (dropped_bits > 64) return BitCast<double>(sign);
+  const uint64_t significand = normal.significand;
+  const uint64_t dropped =
+      dropped_bits == 64 ? significand : significand & ((uint64_t{1} << dropped_bits) - 1);
+  const uint64_t half = uint64_t{1} << (dropped_bits - 1);
+  uint64_t kept = dropped_bits == 64 ? 0 : significand >> dropped_bits;
+  if (dropped > half || (dropped == half && (kept & 1) != 0)) ++kept;
+  if (biased == 0) return BitCast<double>(sign | kept);  // a carry into bit 52 makes it normal
+  if (kept == uint64_t{1} << 53) {
+    kept >>= 1;
+    ++biased;
+  }
+  if (biased >= 0x7FF) return BitCast<double>(sign | kExponentField);
+  return BitCast<double>(sign | static_cast<uint64_t>(biased) << 52 |
+                         (kept & ((uint64_t{1} << 52) - 1)));
+}
