@@ -70,7 +70,8 @@ ExtendedBits DecimalToExtended(const DecimalText& text) {
 
   if (count <= 19 && exponent >= -27 && exponent <= 27) {
     uint64_t significant = 0;
-    for (size_t i = first; i < end; ++i) significant = significant * 10 + static_cast<uint64_t>(digits[i] - '0');
+    for (size_t i = first; i < end; ++i)
+      significant = significant * 10 + static_cast<uint64_t>(digits[i] - '0');
     const ExtendedBits whole = NormalBits(significant, 0);
     const ExtendedBits power = kExactPowersOfTen.power[exponent < 0 ? -exponent : exponent];
     return WithSign(exponent < 0 ? ExtendedDivide(whole, power) : ExtendedMultiply(whole, power),

@@ -63,6 +63,35 @@ ExtendedBits Canonical(const Unpacked& x) {
   return RoundToExtended(x.negative, x.exponent, x.significand, false);
 }
 
+/// (high x 2^64 + low) / divisor for a divisor with its top bit set and high below it: the
+/// quotient, and the remainder into `remainder`. Long division in 32-bit digits on 64-bit
+/// integers, so that a target without a 128-bit divide instruction (wasm32) calls no library
+/// routine for it.
+uint64_t DivideNormalized(uint64_t high, uint64_t low, uint64_t divisor, uint64_t& remainder) {
+  constexpr uint64_t kDigit = uint64_t{1} << 32;
+  const uint64_t divisor_high = divisor >> 32;
+  const uint64_t divisor_low = divisor & (kDigit - 1);
+  // One quotient digit of (top x 2^32 + next) / divisor, top below the divisor; the estimate
+  // from the divisor's high digit is at most two too large.
+  const auto digit = [&](uint64_t top, uint64_t next) {
+    uint64_t quotient = top / divisor_high;
+    uint64_t rest = top - quotient * divisor_high;
+    while (quotient >= kDigit || quotient * divisor_low > (rest << 32 | next)) {
+      --quotient;
+      rest += divisor_high;
+      if (rest >= kDigit) break;
+    }
+    return quotient;
+  };
+  const uint64_t low_high = low >> 32;
+  const uint64_t low_low = low & (kDigit - 1);
+  const uint64_t first = digit(high, low_high);
+  const uint64_t middle = (high << 32 | low_high) - first * divisor;  // exact modulo 2^64
+  const uint64_t second = digit(middle, low_low);
+  remainder = (middle << 32 | low_low) - second * divisor;
+  return first << 32 | second;
+}
+
 ExtendedBits AddSigned(ExtendedBits a, ExtendedBits b, bool negate_b) {
   Unpacked x = Unpack(a);
   Unpacked y = Unpack(b);
@@ -167,15 +196,15 @@ ExtendedBits ExtendedDivide(ExtendedBits a, ExtendedBits b) {
   const Unpacked d = Normalized(y);
   // Two steps of long division give 64 + 64 quotient bits (the first step's 64 or 65 bits, then
   // 64 more), of which the top 127 and a sticky bit for the rest are plenty to round.
-  const UInt128 dividend = static_cast<UInt128>(n.significand) << 64;
-  const UInt128 first = dividend / d.significand;
-  const uint64_t first_remainder = static_cast<uint64_t>(dividend % d.significand);
-  const UInt128 second_dividend = static_cast<UInt128>(first_remainder) << 64;
-  const uint64_t second = static_cast<uint64_t>(second_dividend / d.significand);
-  const bool remainder = second_dividend % d.significand != 0;
-  const UInt128 quotient = (first << 62) | (second >> 2);
+  const bool carry = n.significand >= d.significand;
+  uint64_t remainder = 0;
+  const uint64_t first =
+      DivideNormalized(n.significand - (carry ? d.significand : 0), 0, d.significand, remainder);
+  const uint64_t second = DivideNormalized(remainder, 0, d.significand, remainder);
+  const UInt128 quotient = (static_cast<UInt128>(carry ? 1 : 0) << 126) |
+                           (static_cast<UInt128>(first) << 62) | (second >> 2);
   return RoundToExtended(negative, n.exponent - d.exponent - 64 - 62, quotient,
-                         remainder || (second & 3) != 0);
+                         remainder != 0 || (second & 3) != 0);
 }
 
 ExtendedBits ExtendedRemainder(ExtendedBits a, ExtendedBits b) {

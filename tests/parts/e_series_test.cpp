@@ -72,8 +72,8 @@ TEST(QuantityOf, IsTheDecimalValueRoundedOnce) {
     StandardValue value;
     const char* decimal;
   } cases[] = {
-      {{47, -2}, "0.47"}, {{10, -13}, "1e-12"}, {{976, 0}, "976"}, {{82, 14}, "8.2e15"},
-      {{475, 3}, "475e3"},
+      {{47, -2}, "0.47"},   {{10, -13}, "1e-12"}, {{976, 0}, "976"},
+      {{82, 14}, "8.2e15"}, {{475, 3}, "475e3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.decimal);
