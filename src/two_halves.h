@@ -42,8 +42,8 @@ struct TwoHalves {
     return {a.high >> shift, a.low >> shift | a.high << (64 - shift)};
   }
   friend constexpr TwoHalves operator+(TwoHalves a, TwoHalves b) {
-    const uint64_t low = a.low + b.low;
-    return {a.high + b.high + (low < a.low ? 1 : 0), low};
+    const uint64_t sum = a.low + b.low;
+    return {a.high + b.high + (sum < a.low ? 1 : 0), sum};
   }
   friend constexpr TwoHalves operator-(TwoHalves a, TwoHalves b) {
     return {a.high - b.high - (a.low < b.low ? 1 : 0), a.low - b.low};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -68,6 +69,21 @@ enum class ValueRole : uint8_t {
               ///< typed, trimmed (often empty)
   kError,     ///< its answer was " Divide by 0 error"; no text
 };
+
+/// The role's name in the page's record: "given", "computed", "blank" or "error".
+constexpr std::string_view ValueRoleName(ValueRole role) {
+  switch (role) {
+    case ValueRole::kGiven:
+      return "given";
+    case ValueRole::kComputed:
+      return "computed";
+    case ValueRole::kBlank:
+      return "blank";
+    case ValueRole::kError:
+      break;
+  }
+  return "error";
+}
 
 /// A value of the circuit a command computed, named as its prompt names it ("Voltage In", "R1").
 struct FigureValue {

@@ -7,20 +7,6 @@
 
 namespace {
 
-std::string_view RoleName(ValueRole role) {
-  switch (role) {
-    case ValueRole::kGiven:
-      return "given";
-    case ValueRole::kComputed:
-      return "computed";
-    case ValueRole::kBlank:
-      return "blank";
-    case ValueRole::kError:
-      break;
-  }
-  return "error";
-}
-
 /// `"text":"...","unit":"..."` inside an object.
 void AppendText(std::string& out, const FigureText& text) {
   AppendJsonKey(out, "text");
@@ -67,7 +53,7 @@ void AppendValue(std::string& out, const FigureValue& value) {
   AppendJsonString(out, value.name);
   AppendText(out, value.text);
   AppendJsonKey(out, "role");
-  AppendJsonString(out, RoleName(value.role));
+  AppendJsonString(out, ValueRoleName(value.role));
   out += '}';
 }
 

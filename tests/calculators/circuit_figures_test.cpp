@@ -11,25 +11,11 @@ namespace {
 
 // A figure's values and parts written as one line each, so that a table shows them plainly:
 // "name|text|unit|role" and "series text unit error% effect bands".
-std::string RoleName(ValueRole role) {
-  switch (role) {
-    case ValueRole::kGiven:
-      return "given";
-    case ValueRole::kComputed:
-      return "computed";
-    case ValueRole::kBlank:
-      return "blank";
-    case ValueRole::kError:
-      break;
-  }
-  return "error";
-}
-
 std::vector<std::string> ValuesOf(const CircuitFigure& figure) {
   std::vector<std::string> lines;
   for (const FigureValue& value : figure.values) {
     lines.push_back(value.name + "|" + value.text.number + "|" + value.text.unit + "|" +
-                    RoleName(value.role));
+                    std::string(ValueRoleName(value.role)));
   }
   return lines;
 }
