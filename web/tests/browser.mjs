@@ -543,6 +543,9 @@ class WebKitPage extends Page {
   async click(selector) {
     const driver = await this.#use();
     const element = await driver.findElement({ css: selector });
+    // As the other drivers do before a click: a control below the fold of a scrolling column
+    // is brought into view, as a user scrolls to it.
+    await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', element);
     await driver.actions().move({ origin: element }).click().perform();
   }
 
