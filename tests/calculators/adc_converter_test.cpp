@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr char kPrompts[] =
+constexpr char kAdcPrompts[] =
     "Voltage Referemce:Enter Number Of Bits:Leave One answer blank\nEnter Analog Value:";
 
-std::string VoltageOut(const char* text) { return std::string(kPrompts) + text; }
+std::string VoltageOut(const char* text) { return std::string(kAdcPrompts) + text; }
 
-std::string CodeOut(const char* text) { return std::string(kPrompts) + "Enter Voltage:" + text; }
+std::string CodeOut(const char* text) { return std::string(kAdcPrompts) + "Enter Voltage:" + text; }
 
 TEST(AdcConverter, ConvertsACodeToItsVoltage) {
   const struct {

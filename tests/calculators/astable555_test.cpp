@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr char kPrompts[] = "Enter R1:Enter R2:Enter Capacitance:";
+constexpr char kAstablePrompts[] = "Enter R1:Enter R2:Enter Capacitance:";
 
 TEST(Astable555, PrintsFrequencyHighTimeAndLowTime) {
   const struct {
@@ -22,7 +22,8 @@ TEST(Astable555, PrintsFrequencyHighTimeAndLowTime) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answers);
-    EXPECT_EQ(RunDialogue(std::string("astable\n") + c.answers), std::string(kPrompts) + c.results);
+    EXPECT_EQ(RunDialogue(std::string("astable\n") + c.answers),
+              std::string(kAstablePrompts) + c.results);
   }
 }
 
@@ -39,13 +40,15 @@ TEST(Astable555, ZeroPeriodReportsTheDivisionAndStillPrintsAllThreeLines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answers);
-    EXPECT_EQ(RunDialogue(std::string("astable\n") + c.answers), std::string(kPrompts) + c.results);
+    EXPECT_EQ(RunDialogue(std::string("astable\n") + c.answers),
+              std::string(kAstablePrompts) + c.results);
   }
 }
 
 TEST(Astable555, UsesTheConsoleDecimalSeparator) {
-  EXPECT_EQ(RunDialogue("astable\n1k\n10k\n10u\n", NumberSettings{',', '.', ':'}),
-            std::string(kPrompts) + "Frequency:6,870 \nHigh Time:76,246m\nLow Time:69,315m\n");
+  EXPECT_EQ(
+      RunDialogue("astable\n1k\n10k\n10u\n", NumberSettings{',', '.', ':'}),
+      std::string(kAstablePrompts) + "Frequency:6,870 \nHigh Time:76,246m\nLow Time:69,315m\n");
 }
 
 }  // namespace

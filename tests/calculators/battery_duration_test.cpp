@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr char kPrompts[] = "Enter Amp Hour Rating:Enter Load:";
+constexpr char kBatteryPrompts[] = "Enter Amp Hour Rating:Enter Load:";
 
 std::string Lasts(const char* duration) {
-  return std::string(kPrompts) + "Duration: " + duration + "\n";
+  return std::string(kBatteryPrompts) + "Duration: " + duration + "\n";
 }
 
 TEST(BatteryDuration, PrintsWholeDaysAndTheTimeOfDay) {
@@ -47,14 +47,14 @@ TEST(BatteryDuration, RefusesAZeroLoad) {
   for (const char* input : {"amphours\n24\n0\n", "amphours\n24\n\n", "amphours\n\n\n",
                             "amphours\n24\nabc\n", "amphours\n24\n-0\n"}) {
     SCOPED_TRACE(input);
-    EXPECT_EQ(RunDialogue(input), std::string(kPrompts) + "No duration without a load\n");
+    EXPECT_EQ(RunDialogue(input), std::string(kBatteryPrompts) + "No duration without a load\n");
   }
 }
 
 TEST(BatteryDuration, RefusesRunningTimesOfTwoToTheThirtyTwoDaysOrMore) {
   // 2^32 days are 103079215104 hours.
   EXPECT_EQ(RunDialogue("amphours\n103079215080\n1\n"), Lasts("4294967295 days, 00:00:00"));
-  const std::string out_of_range = std::string(kPrompts) + "Duration out of range\n";
+  const std::string out_of_range = std::string(kBatteryPrompts) + "Duration out of range\n";
   for (const char* input : {"amphours\n103079215104\n1\n", "amphours\n-103079215104\n1\n",
                             "amphours\n1e300\n1\n",            // a day count beyond 64-bit integers
                             "amphours\n1e310\n1\n",            // beyond the 64-bit floating range

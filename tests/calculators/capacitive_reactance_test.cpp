@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr char kPrompts[] = "Leave one value blank\nReactance(Xc):Capacitance:Frequency:";
+constexpr char kCreactPrompts[] = "Leave one value blank\nReactance(Xc):Capacitance:Frequency:";
 
 TEST(TwoPi, IsTheNearest80BitValue) { EXPECT_EQ(kTwoPi, 0xc.90fdaa22168c235p-1L); }
 
@@ -36,7 +36,8 @@ TEST(CapacitiveReactance, PrintsALineForEachBlankField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answers);
-    EXPECT_EQ(RunDialogue(std::string("creact\n") + c.answers), std::string(kPrompts) + c.result);
+    EXPECT_EQ(RunDialogue(std::string("creact\n") + c.answers),
+              std::string(kCreactPrompts) + c.result);
   }
 }
 

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr char kPrompts[] = "Enter Voltage:Enter Amps:";
+constexpr char kFusePrompts[] = "Enter Voltage:Enter Amps:";
 
 std::string Rated(const char* rating) {
-  return std::string(kPrompts) + "Fuse Rating: " + rating + "A\n";
+  return std::string(kFusePrompts) + "Fuse Rating: " + rating + "A\n";
 }
 
 TEST(FuseRating, ChoosesTheSmallestFuseStrictlyAboveTheLoadWithMargin) {
@@ -54,7 +54,7 @@ TEST(FuseRating, PrintsEveryRatingOfTheTable) {
 TEST(FuseRating, ReportsWhenNoListedFuseIsLargeEnough) {
   for (const char* input : {"fuse\n12\n24\n", "fuse\n12\n1k\n"}) {
     SCOPED_TRACE(input);
-    EXPECT_EQ(RunDialogue(input), std::string(kPrompts) + "Fuse not found\n");
+    EXPECT_EQ(RunDialogue(input), std::string(kFusePrompts) + "Fuse not found\n");
   }
 }
 
@@ -63,7 +63,7 @@ TEST(FuseRating, RefusesAZeroVoltage) {
   // wrongly say the load is too large.
   for (const char* input : {"fuse\n0\n2\n", "fuse\n\n2\n", "fuse\nabc\n\n", "fuse\n-0\n40\n"}) {
     SCOPED_TRACE(input);
-    EXPECT_EQ(RunDialogue(input), std::string(kPrompts) + "No fuse rating without a voltage\n");
+    EXPECT_EQ(RunDialogue(input), std::string(kFusePrompts) + "No fuse rating without a voltage\n");
   }
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 // The header differs from the capacitor's: "answer", not "value".
-constexpr char kPrompts[] = "Leave one answer blank\nReactance(Xl):Inductance:Frequency:";
+constexpr char kLreactPrompts[] = "Leave one answer blank\nReactance(Xl):Inductance:Frequency:";
 
 TEST(InductiveReactance, PrintsALineForEachBlankField) {
   const struct {
@@ -33,7 +33,8 @@ TEST(InductiveReactance, PrintsALineForEachBlankField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answers);
-    EXPECT_EQ(RunDialogue(std::string("lreact\n") + c.answers), std::string(kPrompts) + c.result);
+    EXPECT_EQ(RunDialogue(std::string("lreact\n") + c.answers),
+              std::string(kLreactPrompts) + c.result);
   }
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr char kPrompts[] =
+constexpr char kDividerPrompts[] =
     "Leave one answer blank,except for voltage in\nVoltage In:Voltage Out:R1:R2:";
 
 TEST(VoltageDivider, PrintsExactlyOneResultLine) {
@@ -34,7 +34,8 @@ TEST(VoltageDivider, PrintsExactlyOneResultLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answers);
-    EXPECT_EQ(RunDialogue(std::string("vd\n") + c.answers), std::string(kPrompts) + c.result);
+    EXPECT_EQ(RunDialogue(std::string("vd\n") + c.answers),
+              std::string(kDividerPrompts) + c.result);
   }
 }
 
@@ -51,7 +52,8 @@ TEST(VoltageDivider, KeepsTheGroupingOfEachFormula) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answers);
-    EXPECT_EQ(RunDialogue(std::string("vd\n") + c.answers), std::string(kPrompts) + c.result);
+    EXPECT_EQ(RunDialogue(std::string("vd\n") + c.answers),
+              std::string(kDividerPrompts) + c.result);
   }
 }
 

@@ -17,7 +17,7 @@ std::vector<Figure> FiguresOf(const std::string& session) {
 }
 
 TEST(ResistorColorCodeFigure, CarriesTheDecodedBandsAndTheDialoguesTexts) {
-  constexpr NumberSettings kCommaDecimals{',', '.', ':'};
+  constexpr NumberSettings kCommaNumbers{',', '.', ':'};
   const struct {
     const char* answer;
     NumberSettings numbers;
@@ -33,7 +33,7 @@ TEST(ResistorColorCodeFigure, CarriesTheDecodedBandsAndTheDialoguesTexts) {
       {"47AB", {}, {"Yellow", "Violet", "Gold", "Silver"}, {4, 7, 10, 11}, "4.700 ", "10"},
       {"47bb", {}, {"Yellow", "Violet", "Silver", "Silver"}, {4, 7, 11, 11}, "470.000m", "10"},
       {"47bb",
-       kCommaDecimals,
+       kCommaNumbers,
        {"Yellow", "Violet", "Silver", "Silver"},
        {4, 7, 11, 11},
        "470,000m",
@@ -45,7 +45,7 @@ TEST(ResistorColorCodeFigure, CarriesTheDecodedBandsAndTheDialoguesTexts) {
        "999.000G",
        "0.05"},
       {"99998",
-       kCommaDecimals,
+       kCommaNumbers,
        {"White", "White", "White", "White", "Gray"},
        {9, 9, 9, 9, 8},
        "999,000G",

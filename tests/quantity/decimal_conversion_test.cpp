@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "support/extended_encoding.h"
+
 namespace {
 
 /// A text of digits, an optional point and an optional exponent, as the parser hands it over.
@@ -17,10 +19,6 @@ ExtendedBits Convert(const std::string& text) {
   if (point != std::string_view::npos) parts.fraction_digits = digits.substr(point + 1);
   if (e != std::string::npos) parts.exponent = std::stoll(text.substr(e + 1));
   return DecimalToExtended(parts);
-}
-
-std::pair<uint64_t, int> Encoding(ExtendedBits bits) {
-  return {bits.significand, bits.sign_exponent};
 }
 
 // 1 + 2^-64: exactly halfway between 1 and the next value up.

@@ -5,11 +5,9 @@
 #include <cstring>
 #include <utility>
 
-namespace {
+#include "support/extended_encoding.h"
 
-std::pair<uint64_t, int> Encoding(ExtendedBits bits) {
-  return {bits.significand, bits.sign_exponent};
-}
+namespace {
 
 constexpr ExtendedBits kOne{uint64_t{1} << 63, kExtendedBias};
 constexpr ExtendedBits kLeast{1, 0};  // the least subnormal

@@ -18,7 +18,7 @@ std::string Shown(Quantity value, NumberSettings numbers = {}) {
   return out.str();
 }
 
-Quantity Read(const std::string& text) {
+Quantity Parsed(const std::string& text) {
   std::istringstream in(text + "\n");
   std::ostringstream out;
   Console console(in, out);
@@ -34,8 +34,8 @@ TEST(ShowQuantity, WritesEveryRowOfTheDisplayTable) {
       {0.24L, "X:240.000m\n"},
       {4700, "X:4.700k\n"},
       {1000, "X:1.000k\n"},
-      {Read("2.2u"), "X:2.200u\n"},
-      {Read("1n"), "X:1.000n\n"},
+      {Parsed("2.2u"), "X:2.200u\n"},
+      {Parsed("1n"), "X:1.000n\n"},
       {0.0005L, "X:500.000u\n"},
       {999.9996L, "X:1,000.000 \n"},
       {0.0009999999L, "X:1,000.000u\n"},
@@ -51,12 +51,12 @@ TEST(ShowQuantity, WritesEveryRowOfTheDisplayTable) {
       {1e15L, "X:1,000.000T\n"},
       {1.0005L, "X:1.001 \n"},
       {2.0005L, "X:2.001 \n"},
-      {Read("1m"), "X:1.000m\n"},
-      {Read("1u"), "X:1.000u\n"},
-      {Read("1k"), "X:1.000k\n"},
-      {Read("1M"), "X:1.000M\n"},
-      {Read("1G"), "X:1.000G\n"},
-      {Read("1T"), "X:1.000T\n"},
+      {Parsed("1m"), "X:1.000m\n"},
+      {Parsed("1u"), "X:1.000u\n"},
+      {Parsed("1k"), "X:1.000k\n"},
+      {Parsed("1M"), "X:1.000M\n"},
+      {Parsed("1G"), "X:1.000G\n"},
+      {Parsed("1T"), "X:1.000T\n"},
       {1.23456789012345678e33L, "X:1.23456789012346E21T\n"},
       {-4e-16L, "X:.000p\n"},
   };

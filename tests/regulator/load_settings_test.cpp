@@ -22,7 +22,7 @@ std::string WithFile(const std::string& bytes, const std::string& answers,
   return RunDialogue("vreg\nf\n0\n" + answers, numbers, data.path());
 }
 
-std::string Picked(const std::string& after) {
+std::string AfterPick(const std::string& after) {
   return std::string(kQuestion) + kPickHeading + "0. lm317.vrg\n" + kPickPrompt + after;
 }
 
@@ -33,36 +33,36 @@ TEST(LoadSettingsFile, TakesTheValuesOfACompleteFile) {
     const char* answers;
     std::string expected;
   } cases[] = {
-      {"Vref=1.25\ndvMin=3\ndvMax=40\n", "12\n240\n5\n\n", Picked(asked + "R2:720.000 \n")},
+      {"Vref=1.25\ndvMin=3\ndvMax=40\n", "12\n240\n5\n\n", AfterPick(asked + "R2:720.000 \n")},
       {"\xEF\xBB\xBFvref=1.25\r\nDVMIN=3\r\ndvmax=40", "12\n240\n5\n\n",
-       Picked(asked + "R2:720.000 \n")},
+       AfterPick(asked + "R2:720.000 \n")},
       {std::string("\xFE\xFF\0V\0r\0e\0f\0=\0"
                    "1\0\r\0d\0v\0M\0i\0n\0=\0"
                    "3\0\r\0d\0v\0M\0a\0x\0=\0"
                    "5",
                    46),
-       "12\n240\n5\n\n", Picked(asked + "R2:960.000 \nInput Voltage too high\n")},
+       "12\n240\n5\n\n", AfterPick(asked + "R2:960.000 \nInput Voltage too high\n")},
       // Two Vref lines: the first counts.
       {"Vref=2.5\nVref=1.25\ndvMin=3\ndvMax=40\n", "12\n240\n5\n\n",
-       Picked(asked + "R2:240.000 \n")},
+       AfterPick(asked + "R2:240.000 \n")},
       // Limits the wrong way round: both checks fire, the upper one first.
       {"Vref=1.25\ndvMin=40\ndvMax=3\n", "25\n240\n5\n\n",
-       Picked(asked +
-              "R2:720.000 \nInput Voltage too high\nWarning! Input voltage may be too low\n")},
+       AfterPick(asked +
+                 "R2:720.000 \nInput Voltage too high\nWarning! Input voltage may be too low\n")},
       // Vref=0 and dvMin=0 are complete but not set: the calculation asks for them.
       {"Vref=0\ndvMin=3\ndvMax=40\n", "12\n1.25\n240\n5\n\n",
-       Picked(asked.substr(0, 11) + "Voltage Reference:" + kResistors + "R2:720.000 \n")},
+       AfterPick(asked.substr(0, 11) + "Voltage Reference:" + kResistors + "R2:720.000 \n")},
       {"Vref=1.25\ndvMin=0\ndvMax=40\n", "\n240\n5\n\n",
-       Picked(kAskMin + (kResistors + std::string("R2:720.000 \n")))},
+       AfterPick(kAskMin + (kResistors + std::string("R2:720.000 \n")))},
       {"Vref=1.25\ndvMin=0\ndvMax=40\n", "3\n50\n12\n240\n5\n\n",
-       Picked(kAskMin + std::string(kAskMax) + asked + "R2:720.000 \n")},
+       AfterPick(kAskMin + std::string(kAskMax) + asked + "R2:720.000 \n")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
     EXPECT_EQ(WithFile(c.bytes, c.answers), c.expected);
   }
   EXPECT_EQ(WithFile("Vref=1,25\ndvMin=3\ndvMax=40\n", "12\n240\n5\n\n", {',', '.', ':'}),
-            Picked(asked + "R2:720,000 \n"));
+            AfterPick(asked + "R2:720,000 \n"));
 }
 
 TEST(LoadSettingsFile, AnIncompleteFileEndsTheCommand) {
@@ -73,7 +73,7 @@ TEST(LoadSettingsFile, AnIncompleteFileEndsTheCommand) {
   };
   for (const char* bytes : files) {
     SCOPED_TRACE(bytes);
-    EXPECT_EQ(WithFile(bytes, ""), Picked(kIncomplete));
+    EXPECT_EQ(WithFile(bytes, ""), AfterPick(kIncomplete));
   }
 }
 
@@ -141,7 +141,7 @@ TEST(LoadSettingsFile, AFileThatCannotBeReadIsNotFound) {
   const std::filesystem::path path = data.path() / "lm317.vrg";
   std::filesystem::permissions(path, std::filesystem::perms::none);
   if (std::ifstream(path).is_open()) GTEST_SKIP() << "permissions do not bind this user";
-  EXPECT_EQ(RunDialogue("vreg\nf\n0\n", {}, data.path()), Picked(kNotFound));
+  EXPECT_EQ(RunDialogue("vreg\nf\n0\n", {}, data.path()), AfterPick(kNotFound));
 }
 
 TEST(LoadSettingsFile, AReadErrorIsNotFound) {
@@ -152,7 +152,7 @@ TEST(LoadSettingsFile, AReadErrorIsNotFound) {
   if (!std::filesystem::is_regular_file(memory, error)) GTEST_SKIP() << "no " << memory;
   TestDirectory data;
   if (!TryCreateSymlink(memory, data.path() / "lm317.vrg")) GTEST_SKIP() << "no symbolic links";
-  EXPECT_EQ(RunDialogue("vreg\nf\n0\n", {}, data.path()), Picked(kNotFound));
+  EXPECT_EQ(RunDialogue("vreg\nf\n0\n", {}, data.path()), AfterPick(kNotFound));
 }
 
 TEST(VoltageRegulator, LeavesTheDataDirectoryAsItWas) {

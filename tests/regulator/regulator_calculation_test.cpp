@@ -8,13 +8,13 @@
 
 namespace {
 
-struct Case {
+struct VregCase {
   const char* input;  ///< the answers after "vreg"
   std::string expected;
 };
 
-void ExpectDialogues(const Case* begin, const Case* end) {
-  for (const Case* c = begin; c != end; ++c) {
+void ExpectDialogues(const VregCase* begin, const VregCase* end) {
+  for (const VregCase* c = begin; c != end; ++c) {
     SCOPED_TRACE(c->input);
     EXPECT_EQ(RunDialogue(std::string("vreg\n") + c->input), kQuestion + c->expected);
   }
@@ -22,7 +22,7 @@ void ExpectDialogues(const Case* begin, const Case* end) {
 
 TEST(RegulatorCalculation, WithPresetsSolvesTheBlankOneAndChecksTheInput) {
   const std::string asked = std::string("Voltage In:") + kResistors;
-  const Case cases[] = {
+  const VregCase cases[] = {
       {"y\n12\n240\n5\n\n", asked + "R2:720.000 \n"},
       {"y\n12\n240\n\n720\n", asked + "Vout:5.000 \n"},
       {"y\n6\n240\n5\n\n", asked + "R2:720.000 \nWarning! Input voltage may be too low\n"},
@@ -46,7 +46,7 @@ TEST(RegulatorCalculation, WithPresetsSolvesTheBlankOneAndChecksTheInput) {
 
 TEST(RegulatorCalculation, AsksOnlyForWhatTheSettingsLeftOpen) {
   const std::string reference = std::string("Voltage Reference:") + kResistors;
-  const Case cases[] = {
+  const VregCase cases[] = {
       // No minimum: neither the maximum nor the input voltage is asked, and no check runs.
       {"n\n\n1.25\n240\n5\n\n", kAskMin + reference + "R2:720.000 \n"},
       {"n\n3\n\n1.25\n240\n5\n\n", kAskMin + (kAskMax + reference) + "R2:720.000 \n"},
