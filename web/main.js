@@ -65,9 +65,25 @@ function showFigure(figure) {
 }
 
 const panel = new FilesPanel(document.getElementById('files'));
-// The largest settings file the program reads, as the program says at its start.
-let takeLimit;
-const maxSettingsFileSize = new Promise((resolve) => (takeLimit = resolve));
+// The largest settings file the program reads, as the program says at its start. A file added
+// before that waits for it; when the session ends without saying it (its program could not be
+// downloaded, say), the file is refused with the reason, as is one added until the next session
+// starts.
+let settingsFileLimit = null;
+let limitWaiters = [];
+let programFailed = false;
+const kProgramDidNotStart = 'the program did not start, and it says how large a settings file may be; ' +
+  'Enter in the terminal starts it again';
+function maxSettingsFileSize() {
+  if (settingsFileLimit !== null) return settingsFileLimit;
+  if (programFailed) return Promise.reject(new Error(kProgramDidNotStart));
+  return new Promise((resolve, reject) => limitWaiters.push({ resolve, reject }));
+}
+function settleLimitWaiters(settle) {
+  const waiters = limitWaiters;
+  limitWaiters = [];
+  for (const waiter of waiters) settle(waiter);
+}
 const program = new Program({
   terminal,
   showFigure,
@@ -85,7 +101,14 @@ const program = new Program({
   onContract: ({ readKinds, maxSettingsFileSize: limit }) => {
     const unknown = unknownReadKinds(readKinds);
     if (unknown.length > 0) throw new Error(`the page does not know the program's reads ${unknown.join(', ')}`);
-    takeLimit(limit);
+    settingsFileLimit = limit;
+    settleLimitWaiters(({ resolve }) => resolve(limit));
+  },
+  onSessionStart: () => (programFailed = false),
+  onSessionEnd: (told) => {
+    if (told || settingsFileLimit !== null) return;
+    programFailed = true;
+    settleLimitWaiters(({ reject }) => reject(new Error(kProgramDidNotStart)));
   },
 });
 const store = new SettingsStore({

@@ -74,6 +74,8 @@ export class Program {
   #onRead;
   #onFilesFailed;
   #onContract;
+  #onSessionStart;
+  #onSessionEnd;
   #files = [];  // { name, bytes }: the data directory's files
   #filesReady = Promise.resolve();
   #session = null;  // the session under way: { module, written, end(status, error) }
@@ -87,14 +89,18 @@ export class Program {
   //   onFilesFailed(error)  the files could not be written into a new session's directory
   //   onContract({ readKinds, dataDirectory, maxSettingsFileSize })  what the program told the
   //                 page at a session's start; a throw ends the session (a kind the page cannot read)
+  //   onSessionStart()  a session begins: its program is being downloaded or started
+  //   onSessionEnd(told)  the session is over; told: whether its program gave its contract
   constructor({ terminal, showFigure, onFirstPrompt = () => {}, onRead = () => {}, onFilesFailed = () => {},
-    onContract = () => {} }) {
+    onContract = () => {}, onSessionStart = () => {}, onSessionEnd = () => {} }) {
     this.#terminal = terminal;
     this.#showFigure = showFigure;
     this.#onFirstPrompt = onFirstPrompt;
     this.#onRead = onRead;
     this.#onFilesFailed = onFilesFailed;
     this.#onContract = onContract;
+    this.#onSessionStart = onSessionStart;
+    this.#onSessionEnd = onSessionEnd;
     // A trap reaches the page from the program's resumed code: it ends the session under way. So
     // does a C++ exception that left the program, which Emscripten throws as its address, a number
     // (nothing in the page throws one). Emscripten's own throw after an abort (onAbort has ended
@@ -133,7 +139,8 @@ export class Program {
     const decoder = new TextDecoder();
     const terminal = this.#terminal;
     // dataPath: the data directory in the program's files, once the program has named it.
-    const session = { module: null, dataPath: null, written: null, started: false, over: false, end: null };
+    // told: the program gave its contract.
+    const session = { module: null, dataPath: null, written: null, started: false, told: false, over: false, end: null };
     session.end = (status, error) => {
       if (session.over) return;
       session.over = true;
@@ -147,9 +154,11 @@ export class Program {
       terminal.write(text);
       // A picture is of an answer of this session.
       this.#showFigure(null);
+      this.#onSessionEnd(session.told);
       terminal.sessionEnded(status).then(() => this.#run());
     };
     this.#session = session;
+    this.#onSessionStart();
     // A call from a session that is over does nothing; one that throws ends the session.
     const guard = (call, otherwise) => (...args) => {
       if (session.over) return otherwise;
@@ -233,6 +242,7 @@ export class Program {
   // before it reads anything: the directory is made, with the files in it.
   #takeContract(session, contract) {
     this.#onContract(contract);
+    session.told = true;
     if (session.dataPath) return;
     session.dataPath = `${kHome}/${contract.dataDirectory}`;
     session.module.FS.mkdir(session.dataPath);

@@ -104,8 +104,9 @@ export class SettingsStore {
 
   //   indexedDB    the browser's IndexedDB (undefined: none)
   //   channel      a BroadcastChannel-like channel to the other tabs (undefined: none)
-  //   maxFileSize  the largest settings file the program reads (or a promise of it: a file is
-  //                checked once the program has said it)
+  //   maxFileSize  the largest settings file the program reads, or a function that gives it or a
+  //                promise of it (a file is checked once the program has said it); a promise that
+  //                rejects refuses the file with the error's message as the reason
   //   onFiles(files)  the files, after each change; may throw, which is said
   //   say(text)    shows what happened to a change
   constructor({ indexedDB, channel, maxFileSize, onFiles, say, openTimeoutMs = kOpenTimeoutMs }) {
@@ -159,7 +160,14 @@ export class SettingsStore {
           messages.push(`${file.name} was not added: vreg offers only files whose names end in ${kExtension}.`);
           continue;
         }
-        const maxFileSize = await this.#maxFileSize;
+        let maxFileSize;
+        try {
+          const limit = this.#maxFileSize;
+          maxFileSize = await (typeof limit === 'function' ? limit() : limit);
+        } catch (error) {
+          messages.push(`${file.name} was not added: ${errorText(error)}.`);
+          continue;
+        }
         if (file.size > maxFileSize) {
           messages.push(
             `${file.name} was not added: it is ${sizeText(file.size)}, and a settings file may be ` +

@@ -38,12 +38,12 @@ function linkedChannels(count) {
 }
 
 // A store as a tab has it, recording what it hands on and says.
-function openStore({ indexedDB, channel, onFiles = () => {}, openTimeoutMs } = {}) {
+function openStore({ indexedDB, channel, onFiles = () => {}, openTimeoutMs, maxFileSize = kMaxSize } = {}) {
   const tab = { said: [], handedOn: [] };
   tab.store = new SettingsStore({
     indexedDB,
     channel,
-    maxFileSize: kMaxSize,
+    maxFileSize,
     onFiles: (files) => {
       tab.handedOn.push(names(files));
       onFiles(files);
@@ -332,4 +332,22 @@ test('files the program would not take are refused, each with its reason', async
     'largest.vrg was added.',
   ].join(' '));
   assert.deepEqual(names(tab.store.files), ['largest.vrg']);
+});
+
+test('a file added before the program says its limit waits for it, and is refused when the program did not start', async () => {
+  let limit = new Promise(() => {});
+  let say;
+  const tab = openStore({ indexedDB: new IDBFactory(), maxFileSize: () => limit });
+  await tab.store.ready;
+  limit = new Promise((resolve, reject) => (say = { resolve, reject }));
+  const waiting = tab.store.add([settingsFile('early.vrg')]);
+  await nextTurn();
+  assert.deepEqual(tab.said, []);
+  say.reject(new Error('the program did not start'));
+  assert.equal(await waiting, 0);
+  assert.equal(tab.said.at(-1), 'early.vrg was not added: the program did not start.');
+  // The store goes on: with the limit known, the next file is taken.
+  limit = kMaxSize;
+  assert.equal(await tab.store.add([settingsFile('later.vrg')]), 1);
+  assert.deepEqual(names(tab.store.files), ['later.vrg']);
 });
