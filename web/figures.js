@@ -12,12 +12,16 @@
 //   { kind: 'astable', high: { seconds: 0.076246, text: '76.246m', unit: 's' },
 //     low: { seconds, text, unit }, period: { text, unit } }
 //   { kind: 'mono', pulse: { seconds: 1.1, text: '1.100 ', unit: 's' } }
+// and for the reactances, the converter and the battery, where the answer can be plotted, a plot
+// (plots.js describes it) drawn below the circuit:
+//   { kind: 'creact', values, standard, plot: { x, y, points, steps, mark } }
 // Every number the drawing says is a text the program wrote, in the dialogue's characters (its
 // separators, its prefix letter, a blank where there is none), followed by its unit; the seconds
 // only give the drawing its scale. Nothing here formats a number.
 
 import { escapeText } from './circuit_parts.js';
 import { Values, kCircuits, label, valueText } from './circuits.js';
+import { drawPlot } from './plots.js';
 
 // Screen colours of the twelve band colours, by key value (0 black to 9 white, 10 gold, 11
 // silver): brown, red and orange far apart in hue and lightness; gold and silver as gradients of
@@ -195,7 +199,8 @@ function listed(values, top) {
   return values.map((value, i) => label(10, top + 22 * i, value.name, value)).join('');
 }
 
-// A command's circuit, its values, and the standard parts to buy.
+// A command's circuit, its values, the plot of its answer where it has one, and the standard
+// parts to buy.
 function drawCircuit(record) {
   const values = new Values(record.values);
   const circuit = kCircuits[record.kind](values);
@@ -203,8 +208,9 @@ function drawCircuit(record) {
   const height = circuit.height + (rest.length > 0 ? 12 + 22 * rest.length : 0);
   const said = valuesSaid(record.values);
   const alt = `${circuit.says}. ${said}`;
-  const svg = `${svgOpen(circuit.width, height, alt)}${circuit.body}${listed(rest, circuit.height + 16)}</svg>`;
-  return { svg, alt, caption: said, table: standardTable(record.standard), name: circuit.says.split(':')[0] };
+  const plot = drawPlot(record.plot);
+  const svg = `${svgOpen(circuit.width, height, alt)}${circuit.body}${listed(rest, circuit.height + 16)}</svg>${plot?.svg ?? ''}`;
+  return { svg, alt, caption: said, table: standardTable(record.standard), name: circuit.says.split(':')[0], plot: plot?.alt ?? null };
 }
 
 // The bands of a part to buy, as swatches; their names are said beside them.
@@ -246,7 +252,7 @@ export function standardTable(standard) {
 }
 
 // The drawing of a record the program reported: {svg, alt, caption, table, name (what it is, in a
-// few words)}, or null for nothing
+// few words), plot (the plot's text alternative, or null)}, or null for nothing
 // to draw (null itself, a code that did not decode, times that cannot be drawn to scale, a
 // command without a picture).
 export function drawFigure(figure) {

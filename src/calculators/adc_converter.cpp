@@ -1,8 +1,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calculators/calculators.h"
+#include "calculators/code_staircase.h"
 #include "quantity/figure_values.h"
 #include "quantity/parse_integer.h"
 #include "quantity/read_number.h"
@@ -19,6 +21,21 @@ std::optional<std::int32_t> ReadInteger(Console& console, std::string_view promp
   std::int32_t value = 0;
   if (!ParseInteger(line, value)) return std::nullopt;
   return value;
+}
+
+/// Adds the staircase of the converter's codes around the answer where there is one: a positive
+/// reference, a bit at least, and the code and voltage (the last two values) answered.
+void PlotCodes(Console& console, CircuitFigure& figure, Quantity reference, Quantity full_scale,
+               std::int32_t code, Quantity voltage) {
+  if (!console.shows_figures() || !(reference > 0) || !(full_scale >= 1)) return;
+  if (!HoldsAnAnswer(figure.values)) return;
+  const FigureValue& code_value = figure.values[2];
+  const FigureValue& voltage_value = figure.values[3];
+  std::optional<PlotFigure> plot =
+      CodeStaircase(reference / full_scale, full_scale, code,
+                    {voltage, static_cast<Quantity>(code), voltage_value.text, code_value.text},
+                    console.numbers());
+  if (plot) figure.drawing = std::move(*plot);
 }
 
 }  // namespace
@@ -60,6 +77,7 @@ void AdcConverter(Console& console) {
         SafeDivide(console, reference, full_scale, failed) * static_cast<Quantity>(code);
     figure.values.push_back(TypedValue("Analog Value", code_line, false, ""));
     figure.values.push_back(ShowValue(console, "Voltage Out", "Voltage", value, "V", failed));
+    PlotCodes(console, figure, reference, full_scale, code, value);
     console.Show(figure);
     return;
   }
@@ -73,5 +91,6 @@ void AdcConverter(Console& console) {
   console.WriteLine("Analog Value: " + code_text);
   figure.values.push_back(ComputedValue("Analog Value", code_text, "", failed));
   figure.values.push_back(TypedValue("Voltage", voltage_line, !voltage_read, "V"));
+  PlotCodes(console, figure, reference, full_scale, static_cast<std::int32_t>(exact_code), voltage);
   console.Show(figure);
 }

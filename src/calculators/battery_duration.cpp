@@ -1,8 +1,11 @@
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "calculators/calculators.h"
+#include "calculators/log_log_plot.h"
 #include "quantity/figure_values.h"
 #include "quantity/format_clock.h"
 #include "quantity/read_quantity.h"
@@ -13,6 +16,15 @@ namespace {
 // the seconds shown for a time just short of a whole second (0.9995 s shows 00:00:00; in 80 bits
 // it would reach the half millisecond and show 00:00:01).
 constexpr double kOneHour = 1.0 / 24.0;
+
+/// A running time of `hours` as the dialogue writes it ("0 days, 22:00:00"); nothing for a time
+/// beyond the clock text (eleven million years and more).
+std::optional<std::string> DurationText(Quantity hours, char time_separator) {
+  const double days = ToDayValue(hours * static_cast<Quantity>(kOneHour));
+  if (!(std::fabs(days) < kClockLimitDays)) return std::nullopt;
+  const std::int64_t whole_days = static_cast<std::int64_t>(days);
+  return std::to_string(whole_days) + " days, " + FormatClock(days, time_separator);
+}
 
 }  // namespace
 
@@ -26,20 +38,29 @@ void BatteryDuration(Console& console) {
     console.WriteLine("No duration without a load");
     return;
   }
-  const double days = ToDayValue((amp_hours / load) * static_cast<Quantity>(kOneHour));
-  // Running times beyond the clock text (eleven million years and more) have no line to show.
-  if (!(std::fabs(days) < kClockLimitDays)) {
+  const char separator = console.numbers().time_separator;
+  const std::optional<std::string> duration = DurationText(amp_hours / load, separator);
+  if (!duration) {
     console.WriteLine("Duration out of range");
     return;
   }
-  const std::int64_t whole_days = static_cast<std::int64_t>(days);
-  const std::string duration =
-      std::to_string(whole_days) + " days, " + FormatClock(days, console.numbers().time_separator);
-  console.WriteLine("Duration: " + duration);
-  console.Show(CircuitFigure{
+  console.WriteLine("Duration: " + *duration);
+  CircuitFigure figure{
       "amphours",
       {TypedValue("Amp Hour Rating", amp_hours_line, amp_hours == 0, "Ah"),
-       TypedValue("Load", load_line, false, "A"), ComputedValue("Duration", duration, "")},
+       TypedValue("Load", load_line, false, "A"), ComputedValue("Duration", *duration, "")},
       {},
-      {}});
+      {}};
+  if (console.shows_figures() && HoldsAnAnswer(figure.values)) {
+    // The running time falls as 1 / I; its ticks are times as the dialogue writes them.
+    std::optional<PlotFigure> plot = LogLogPlot(
+        {load, amp_hours / load, figure.values[1].text, figure.values[2].text},
+        [amp_hours](Quantity current) { return amp_hours / current; }, "Load", "Running time",
+        QuantityTicks(console.numbers(), "A"),
+        [separator](Quantity hours) {
+          return FigureText{DurationText(hours, separator).value_or(""), ""};
+        });
+    if (plot) figure.drawing = std::move(*plot);
+  }
+  console.Show(figure);
 }

@@ -61,6 +61,57 @@ struct MonostableFigure {
   double pulse_seconds = 0;
 };
 
+/// A tick of a plot's axis: where it sits, and its number as the program writes it.
+struct PlotTick {
+  double at = 0;
+  FigureText text;
+};
+
+/// An axis of a plot: what it measures, its scale, the range it shows (for placement only) and
+/// its ticks.
+struct PlotAxis {
+  std::string name;  ///< "Frequency", "Reactance", "Code" ...
+  bool logarithmic = false;
+  double from = 0;
+  double to = 0;
+  std::vector<PlotTick> ticks;
+};
+
+/// A step of a staircase: the code `level` over the inputs from `from` to `to`, and which of the
+/// two ends belongs to the step (neither for a step open at both).
+struct PlotStep {
+  double from = 0;
+  double to = 0;
+  double level = 0;
+  bool holds_from = false;
+  bool holds_to = false;
+};
+
+/// The answer's point on a plot, with its two numbers as the dialogue showed them.
+struct PlotMark {
+  double x = 0;
+  double y = 0;
+  FigureText x_text;
+  FigureText y_text;
+};
+
+/// A point of a plot's line, on the axes' values.
+struct PlotPoint {
+  double x = 0;
+  double y = 0;
+};
+
+/// A plot beside a command's circuit: a line through `points` (straight between them on the
+/// axes' scales) or a staircase of `steps`, and the answer's point. The doubles only place the
+/// marks; every number the plot writes is a text of the program.
+struct PlotFigure {
+  PlotAxis x;
+  PlotAxis y;
+  std::vector<PlotPoint> points;
+  std::vector<PlotStep> steps;
+  PlotMark mark;
+};
+
 /// What a value of a figure is to its dialogue.
 enum class ValueRole : uint8_t {
   kGiven,     ///< typed by the user; its text as typed, trimmed
@@ -111,12 +162,13 @@ struct StandardPart {
 
 /// What one command computed: the values of its circuit in the order the dialogue met them, the
 /// standard parts for a computed resistance, and the fields of the pictures that draw more than
-/// values (a colour code's bands, a 555's output).
+/// values (a colour code's bands, a 555's output, the plot of a reactance, a converter's codes or
+/// a battery's running time).
 struct CircuitFigure {
   std::string kind;  ///< the command word: "ohmslaw", "vd", "sresistor" ...
   std::vector<FigureValue> values;
   std::vector<StandardPart> standard;
-  std::variant<std::monostate, ResistorFigure, AstableFigure, MonostableFigure> drawing;
+  std::variant<std::monostate, ResistorFigure, AstableFigure, MonostableFigure, PlotFigure> drawing;
 };
 
 /// Nothing to show: what was shown before no longer holds (a command whose answer has no picture,

@@ -101,6 +101,71 @@ void AppendDrawing(std::string& out, const MonostableFigure& figure) {
   AppendTimeObject(out, "pulse", figure.pulse, figure.pulse_seconds);
 }
 
+void AppendNumberKey(std::string& out, std::string_view key, double value) {
+  AppendJsonKey(out, key);
+  AppendJsonNumber(out, value);
+}
+
+void AppendAxis(std::string& out, std::string_view key, const PlotAxis& axis) {
+  AppendJsonKey(out, key);
+  out += '{';
+  AppendJsonKey(out, "name");
+  AppendJsonString(out, axis.name);
+  AppendJsonKey(out, "scale");
+  AppendJsonString(out, axis.logarithmic ? "log" : "linear");
+  AppendNumberKey(out, "from", axis.from);
+  AppendNumberKey(out, "to", axis.to);
+  AppendJsonKey(out, "ticks");
+  out += '[';
+  for (const PlotTick& tick : axis.ticks) {
+    if (out.back() != '[') out += ',';
+    out += '{';
+    AppendNumberKey(out, "at", tick.at);
+    AppendText(out, tick.text);
+    out += '}';
+  }
+  out += "]}";
+}
+
+void AppendDrawing(std::string& out, const PlotFigure& plot) {
+  AppendJsonKey(out, "plot");
+  out += '{';
+  AppendAxis(out, "x", plot.x);
+  AppendAxis(out, "y", plot.y);
+  AppendJsonKey(out, "points");
+  out += '[';
+  for (const PlotPoint& point : plot.points) {
+    if (out.back() != '[') out += ',';
+    out += '{';
+    AppendNumberKey(out, "x", point.x);
+    AppendNumberKey(out, "y", point.y);
+    out += '}';
+  }
+  out += ']';
+  AppendJsonKey(out, "steps");
+  out += '[';
+  for (const PlotStep& step : plot.steps) {
+    if (out.back() != '[') out += ',';
+    out += '{';
+    AppendNumberKey(out, "from", step.from);
+    AppendNumberKey(out, "to", step.to);
+    AppendNumberKey(out, "level", step.level);
+    AppendJsonKey(out, "holdsFrom");
+    out += step.holds_from ? "true" : "false";
+    AppendJsonKey(out, "holdsTo");
+    out += step.holds_to ? "true" : "false";
+    out += '}';
+  }
+  out += ']';
+  AppendJsonKey(out, "mark");
+  out += '{';
+  AppendNumberKey(out, "x", plot.mark.x);
+  AppendNumberKey(out, "y", plot.mark.y);
+  AppendTextObject(out, "xText", plot.mark.x_text);
+  AppendTextObject(out, "yText", plot.mark.y_text);
+  out += "}}";
+}
+
 std::string CircuitJson(const CircuitFigure& figure) {
   std::string out = "{";
   AppendJsonKey(out, "kind");

@@ -18,6 +18,14 @@
 ///   "tolerance":{"text":"5","unit":"%"}
 /// astable "high":{"seconds":0.076246,"text":"76.246m","unit":"s"},"low":{...},
 ///   "period":{"text":"145.561m","unit":"s"}
-/// and mono "pulse":{"seconds":1.1,"text":"1.100 ","unit":"s"}. Every number the page shows is a
-/// text the program wrote; the seconds only give a drawing its scale.
+/// mono "pulse":{"seconds":1.1,"text":"1.100 ","unit":"s"}, and creact, lreact, adc and amphours,
+/// where the answer can be plotted,
+///   "plot":{"x":{"name":"Frequency","scale":"log","from":10,"to":100000,
+///                "ticks":[{"at":10,"text":"10.000 ","unit":"Hz"}, ...]},"y":{...},
+///           "points":[{"x":10,"y":15915.5}, ...],
+///           "steps":[{"from":2.49,"to":2.51,"level":127,"holdsFrom":true,"holdsTo":false}, ...],
+///           "mark":{"x":1000,"y":159.155,"xText":{"text":"1k","unit":"Hz"},"yText":{...}}}
+/// with scale "log" or "linear", and a line through the points or a staircase of the steps (each
+/// step says which of its ends belongs to it). Every number the page shows is a text the program
+/// wrote; the seconds and the plot's doubles only give a drawing its scale.
 std::string FigureJson(const Figure& figure);

@@ -87,4 +87,37 @@ TEST(FigureJson, EscapesTheTextsItCarries) {
       << json;
 }
 
+TEST(FigureJson, APlotCarriesItsAxesTicksStepsAndAnswer) {
+  const std::string json = FirstFigureJson("adc\n5\n2\n\n2.5\n");
+  EXPECT_NE(
+      json.find(R"("plot":{"x":{"name":"Input voltage","scale":"linear","from":0,)"
+                R"("to":6.666666666666667,"ticks":[{"at":0,"text":".000p","unit":"V"},)"
+                R"({"at":1.6666666666666667,"text":"1.667 ","unit":"V"},{"at":3.3333333333333335,)"
+                R"("text":"3.333 ","unit":"V"},{"at":5,"text":"5.000 ","unit":"V"},)"
+                R"({"at":6.666666666666667,"text":"6.667 ","unit":"V"}]},"y":{"name":"Code",)"
+                R"("scale":"linear","from":-0.5,"to":3.5,"ticks":[{"at":0,"text":"0","unit":""},)"
+                R"({"at":1,"text":"1","unit":""},{"at":2,"text":"2","unit":""},{"at":3,)"
+                R"("text":"3","unit":""}]},"points":[],"steps":[{"from":0,)"
+                R"("to":1.6666666666666667,"level":0,"holdsFrom":true,"holdsTo":false},)"
+                R"({"from":1.6666666666666667,"to":3.3333333333333335,"level":1,"holdsFrom":true,)"
+                R"("holdsTo":false},{"from":3.3333333333333335,"to":5,"level":2,"holdsFrom":true,)"
+                R"("holdsTo":false},{"from":5,"to":6.666666666666667,"level":3,"holdsFrom":true,)"
+                R"("holdsTo":false}],"mark":{"x":2.5,"y":1,"xText":{"text":"2.5","unit":"V"},)"
+                R"("yText":{"text":"1","unit":""}}}})"),
+      std::string::npos)
+      << json;
+  // A line's points and an answer, on logarithmic scales.
+  const std::string reactance = FirstFigureJson("creact\n\n1u\n1k\n");
+  EXPECT_NE(reactance.find(R"("standard":[],"plot":{"x":{"name":"Frequency","scale":"log",)"
+                           R"("from":1e+01,"to":1e+05,"ticks":[{"at":1e+01,"text":"10.000 ",)"
+                           R"("unit":"Hz"},)"),
+            std::string::npos)
+      << reactance;
+  EXPECT_NE(reactance.find(R"("steps":[],"mark":{"x":1e+03,"y":159.15494309189535,)"
+                           R"("xText":{"text":"1k","unit":"Hz"},)"
+                           R"("yText":{"text":"159.155 ","unit":"Ω"}}}})"),
+            std::string::npos)
+      << reactance;
+}
+
 }  // namespace

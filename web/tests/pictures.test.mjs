@@ -2,7 +2,10 @@
 // scale, and the colour code's legend in colour in the page's terminal.
 
 import assert from 'node:assert/strict';
-import { forEachEngine, openBrowser, openPage } from './browser.mjs';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { test } from 'node:test';
+import { engines, forEachEngine, openBrowser, openPage } from './browser.mjs';
 import { kResistorCases, kTimerCases } from './figure_cases.mjs';
 
 // What the picture shows: hidden or not, its text alternative, its caption, its bands' fills.
@@ -213,8 +216,17 @@ const kShown = `(() => {
     alt: svg?.getAttribute('aria-label') ?? null,
     caption: picture.querySelector('figcaption').textContent,
     cells: [...picture.querySelectorAll('.standard-parts td')].map((cell) => cell.textContent.trim()),
+    plot: [...picture.querySelectorAll('.drawing svg.plot')].map((plot) => ({
+      alt: plot.getAttribute('aria-label'),
+      title: plot.querySelector('title')?.textContent ?? null,
+      ticks: [...plot.querySelectorAll('text.tick')].map((text) => text.textContent),
+      answer: plot.querySelector('text.plot-answer')?.textContent ?? null,
+    })),
   };
 })()`;
+
+// The commands whose answer is plotted beside their circuit.
+const kPlotted = ['creact', 'lreact', 'adc', 'amphours'];
 
 forEachEngine('each command\'s picture says the numbers the terminal showed, and a command without one clears it', async (engine) => {
   const browser = await openBrowser({ engine });
@@ -245,11 +257,61 @@ forEachEngine('each command\'s picture says the numbers the terminal showed, and
       for (const part of shown.figure.standard ?? []) {
         assert.ok(shown.cells.includes(`${part.text}${part.unit}`) && shown.cells.includes(`${part.error}${part.errorUnit}`), `${session}: ${part.series}`);
       }
+      // The plot of the answer: its ticks and its answer in the program's texts, the answer's being
+      // the texts of the values the dialogue showed, and all of it said in its text alternative.
+      const { plot } = shown.figure;
+      assert.equal(shown.plot.length, kPlotted.includes(kind) ? 1 : 0, session);
+      if (plot) {
+        const [drawn] = shown.plot;
+        const said = (number) => `${number.text}${number.unit}`;
+        assert.equal(drawn.title, drawn.alt, session);
+        for (const tick of [...plot.x.ticks, ...plot.y.ticks]) assert.ok(drawn.ticks.includes(said(tick)), `${session}: ${said(tick)} in ${drawn.ticks}`);
+        assert.equal(drawn.answer, `${said(plot.mark.xText)}, ${said(plot.mark.yText)}`, session);
+        for (const text of [plot.mark.xText, plot.mark.yText]) {
+          assert.ok(shown.figure.values.some((value) => said(value) === said(text)), `${session}: ${said(text)}`);
+          assert.ok(drawn.alt.includes(said(text)), `${session}: ${said(text)} in ${drawn.alt}`);
+        }
+        for (const axis of [plot.x, plot.y]) assert.ok(drawn.alt.includes(`${axis.name} from ${said(axis.ticks[0])} to ${said(axis.ticks.at(-1))}`), `${session}: ${drawn.alt}`);
+      }
       if (kind === 'vreg') console.log(`screenshot: ${await page.saveScreenshot(`picture-vreg-${engine}`)}`);
     }
     // A command with no picture takes the old one away.
     await run(page, 'help');
     assert.equal((await waitForAlt(page, null)).hidden, true);
+    assert.deepEqual(await page.errors(), []);
+  } finally {
+    await browser.close();
+  }
+});
+
+// axe-core, the accessibility checker, to run in the page.
+const kAxe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+test('the plots read in both themes, on a wide screen and a phone, and axe-core finds no violation [chromium]', { skip: !engines.includes('chromium') && 'not testing Chromium' }, async () => {
+  const browser = await openBrowser({ engine: 'chromium' });
+  try {
+    const page = await openPage(browser);
+    const cdp = await page.cdp();
+    const sizes = [['wide', { width: 1100, height: 720, deviceScaleFactor: 1, mobile: false }], ['phone', { width: 390, height: 700, deviceScaleFactor: 2, mobile: true }]];
+    for (const [size, metrics] of sizes) {
+      await cdp.send('Emulation.setDeviceMetricsOverride', metrics);
+      for (const scheme of ['dark', 'light']) {
+        await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-color-scheme', value: scheme }] });
+        await page.reload();
+        for (const [kind, session] of [['creact', 'creact\n\n1u\n1k'], ['adc', 'adc\n5\n8\n\n2.5'], ['amphours', 'amphours\n2200m\n100m']]) {
+          await run(page, session);
+          await page.waitFor(`globalThis.tarvex.figure?.kind === ${JSON.stringify(kind)} && document.querySelector('#picture svg.plot') !== null`);
+          await page.evaluate((source) => (0, eval)(source), kAxe);
+          const violations = await page.evaluate(async () => {
+            const { violations } = await globalThis.axe.run(document);
+            return violations.map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`);
+          });
+          assert.deepEqual(violations, [], `${kind} ${size} ${scheme}`);
+          await page.evaluate(() => document.querySelector('#picture svg.plot').scrollIntoView({ block: 'end' }));
+          console.log(`screenshot: ${await page.saveScreenshot(`plot-${kind}-${size}-${scheme}-chromium`)}`);
+        }
+      }
+    }
     assert.deepEqual(await page.errors(), []);
   } finally {
     await browser.close();

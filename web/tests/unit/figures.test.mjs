@@ -105,7 +105,7 @@ test('the drawings say the program\'s texts, character for character, and no num
     }
   }
   // The modules write no number: none of the number formatting calls of JavaScript is in them.
-  for (const module of ['figures.js', 'circuits.js', 'circuit_parts.js']) {
+  for (const module of ['figures.js', 'circuits.js', 'circuit_parts.js', 'plots.js']) {
     const source = readFileSync(new URL(`../../${module}`, import.meta.url), 'utf8');
     assert.doesNotMatch(source, /toFixed|toPrecision|toLocaleString|Intl\./, module);
   }
