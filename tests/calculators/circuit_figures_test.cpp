@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/figure.h"
+#include "quantity/figure_values.h"
 #include "support/recording_view.h"
 
 namespace {
@@ -45,10 +46,8 @@ Session RunWithFigures(const std::string& input, NumberSettings numbers = {}) {
   return {std::move(text), std::move(view.figures)};
 }
 
-constexpr char kOhm[] = "\xCE\xA9";
-
 TEST(CircuitFigures, EachCommandSaysItsValuesAsTheDialogueDid) {
-  const std::string ohm = kOhm;
+  const std::string ohm = kOhmUnit;
   const struct {
     const char* input;
     const char* kind;

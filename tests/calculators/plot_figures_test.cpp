@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/figure.h"
+#include "quantity/figure_values.h"
 #include "support/recording_view.h"
 #include "support/session.h"
 
@@ -70,10 +71,8 @@ void ExpectAnswerOnThePlot(const PlotFigure& plot) {
   EXPECT_EQ(holding, 1);
 }
 
-constexpr char kOhm[] = "\xCE\xA9";
-
 TEST(PlotFigures, EachAnswerIsPlottedWithTheProgramsTexts) {
-  const std::string ohm = kOhm;
+  const std::string ohm = kOhmUnit;
   const struct {
     const char* input;
     std::vector<std::string> plot;  // empty: no plot
