@@ -6,8 +6,7 @@
 target_link_options(tarvex PRIVATE -sSINGLE_FILE=1)
 
 tarvex_add_core(tarvex_page_core STATIC SOFTWARE)
-add_executable(tarvex_web src/main.cpp src/console/standard_streams_web.cpp
-                          src/console/line_editor_web.cpp src/console/main_status_web.cpp
+add_executable(tarvex_web src/main_web.cpp src/console/page_console_web.cpp
                           src/console/figure_view_web.cpp src/console/page_imports_web.cpp)
 target_link_libraries(tarvex_web PRIVATE tarvex_page_core)
 set_target_properties(tarvex_page_core tarvex_web PROPERTIES TARVEX_PAGE ON)
