@@ -25,6 +25,9 @@ std::string ByPrintf(double value) {
 }
 
 TEST(ShortestDouble, WritesWhatPrintfWritesWithTheFewestDigitsThatReadBack) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the Windows C runtime's printf and strtod do not round every double correctly";
+#endif
   // Halfway cases, carries into a new first digit, the ends of fixed notation, the extremes.
   std::vector<double> values = {0.0, -0.0, 1, -1, 0.1, 0.5, 1.1, 9.5, 99.96, 100, 0.0001, 0.00001};
   values.insert(values.end(), {1e15, 1e16, 1e17, 123456789012345678.0, 0.000123, 0.076246});
