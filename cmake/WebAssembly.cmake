@@ -6,8 +6,7 @@
 target_link_options(tarvex PRIVATE -sSINGLE_FILE=1)
 
 tarvex_add_core(tarvex_page_core STATIC SOFTWARE)
-add_executable(tarvex_web src/main.cpp src/console/standard_streams_web.cpp
-                          src/console/line_editor_web.cpp src/console/main_status_web.cpp
+add_executable(tarvex_web src/main_web.cpp src/console/page_console_web.cpp
                           src/console/figure_view_web.cpp src/console/page_imports_web.cpp)
 target_link_libraries(tarvex_web PRIVATE tarvex_page_core)
 set_target_properties(tarvex_page_core tarvex_web PROPERTIES TARVEX_PAGE ON)
@@ -15,9 +14,22 @@ set_target_properties(tarvex_page_core tarvex_web PROPERTIES TARVEX_PAGE ON)
 # the small allocator serves a calculator's few allocations, and the glue reads only the module
 # settings that web/program.js gives (INCOMING_MODULE_JS_API) and decodes text with the browser's
 # TextDecoder alone.
+# Asyncify lets a read wait for the page; it instruments every function that can be on the stack
+# while a read waits, and is the page program's largest cost. By default it assumes that every
+# indirect call and every call that may throw (JavaScript's invoke_*) can reach the read: nearly
+# all the code. The list instead names what can be on the stack, safe by construction: every read
+# goes through Console::ReadLine (to the page's line source), which needs a Console that is not
+# const, and the program passes one only as a parameter `Console&` (never held in an object, never
+# by pointer). So a function that can reach a read is main, RunInPage, Console::ReadLine, the
+# page's ReadLine, or has `Console&` in its name: its own parameters, or those of the function it
+# is a lambda of, or of the lambda a library template calls. Added: the tables' call trampolines
+# (dynCall_*, for the calls that may throw) and the bodies that wasm-opt merges similar functions
+# into. The names are as in the name section, `&` written `#` (emcc's escape). A function missing
+# here would break a read without a word: the browser tests run every command in the page.
 target_link_options(tarvex_web PRIVATE
                     -Oz
                     -sASYNCIFY=1
+                    "-sASYNCIFY_ONLY=[main,*RunInPage*,Console::ReadLine*,Page*ReadLine*,*Console#*,*dynCall_*,byn*mgfn-shared*]"
                     -sMODULARIZE=1
                     -sEXPORT_ES6=1
                     -sEXPORT_NAME=createTarvex

@@ -74,7 +74,9 @@ class CheckingView : public FigureView {
             "a resistor figure says its values");
     }
   }
-  void WriteColorName(std::ostream& out, std::string_view name, BandColor) override { out << name; }
+  void WriteColorName(TextOutput& out, std::string_view name, BandColor) override {
+    out.Write(name);
+  }
 };
 
 void Write(const std::filesystem::path& path, const std::string& bytes) {

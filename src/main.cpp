@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/console_streams.h"
 #include "console/figure_view.h"
 #include "console/line_editor.h"
-#include "console/main_status.h"
 #include "console/standard_streams.h"
 #include "regulator/data_directory.h"
 #include "shell/command_line.h"
 #include "shell/exit_status.h"
-#include "shell/page_contract.h"
 #include "shell/registry.h"
 #include "shell/startup.h"
 
@@ -22,14 +21,12 @@ namespace {
 
 void RunTarvex(std::istream& in, std::ostream& out) {
   Console console(in, out);
-  // The page learns the read kinds and the data directory's name before it places its files there.
-  TellContract(PageContractJson(console.data_directory()));
   // On a terminal a line editor reads the lines; from a pipe or a file they are read plainly.
   std::vector<std::string> words;
   for (const TCommandEntry& entry : Commands()) words.emplace_back(entry.word);
   const std::unique_ptr<LineSource> editor = OpenLineEditor(std::move(words));
   console.set_line_source(editor.get());
-  // A colour terminal colours the colour code's legend, the page draws what the handlers report.
+  // A colour terminal colours the colour code's legend.
   const std::unique_ptr<FigureView> view = OpenFigureView();
   console.set_figure_view(view.get());
   CreateDataDirectory(console.data_directory());
@@ -50,5 +47,7 @@ int main() {
   } catch (...) {
     failure = std::current_exception();
   }
-  return MainStatus(ExitStatus(failure, out, std::cerr));
+  StreamOutput output(out);
+  StreamOutput errors(std::cerr);
+  return ExitStatus(failure, output, errors);
 }

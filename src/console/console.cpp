@@ -5,45 +5,30 @@
 
 #include "console/stream_failure.h"
 
-Console::Console(std::istream& in, std::ostream& out, NumberSettings numbers,
+Console::Console(TextOutput& out, LineSource& input, NumberSettings numbers,
                  std::filesystem::path data_directory)
-    : in_(in), out_(out), numbers_(numbers), data_directory_(std::move(data_directory)) {
-  // A stream swallows what its buffer throws (a failed read or write, memory running out) and
-  // only marks itself bad, which a read would take for the end of the input. This lets it through.
-  in_.exceptions(std::ios::badbit);
-  out_.exceptions(std::ios::badbit);
-}
+    : out_(out), input_(input), numbers_(numbers), data_directory_(std::move(data_directory)) {}
 
 bool Console::ReadLine(std::string_view prompt, std::string& line, ReadKind kind) {
   // A failed output stays failed: libc++ would drop the prompt quietly and read on. The session
   // ends as on any failed write, with its message and status (ExitStatus).
-  if (out_.bad()) {
+  if (out_.failed()) {
     throw StreamFailure("cannot write output", make_error_code(std::errc::io_error));
   }
+  LineSource* source = &input_;
   if (line_source_ != nullptr) {
     // The source writes to the same terminal: what was written so far must show first.
-    out_.flush();
-    const ReadStatus status = line_source_->ReadLine(prompt, line, kind);
-    if (status == ReadStatus::kLine) return true;
-    line.clear();
-    if (status == ReadStatus::kInterrupted) throw InputInterrupted();
-    // As a failed read of the input stream ends the session (ExitStatus).
-    if (status == ReadStatus::kFailed) {
-      throw StreamFailure("cannot read input", make_error_code(std::errc::io_error));
-    }
-    at_end_ = true;
-    return false;
+    out_.Flush();
+    source = line_source_;
   }
-  out_ << prompt;
-  // A prompt must show before the read waits; when input is already buffered the read will not
-  // wait, and skipping the flush keeps scripted sessions fast.
-  if (in_.rdbuf() == nullptr || in_.rdbuf()->in_avail() <= 0) out_.flush();
-  if (!std::getline(in_, line)) {
-    line.clear();
-    at_end_ = true;
-    return false;
+  const ReadStatus status = source->ReadLine(prompt, line, kind);
+  if (status == ReadStatus::kLine) return true;
+  line.clear();
+  if (status == ReadStatus::kInterrupted) throw InputInterrupted();
+  // As a failed read of the input stream ends the session (ExitStatus).
+  if (status == ReadStatus::kFailed) {
+    throw StreamFailure("cannot read input", make_error_code(std::errc::io_error));
   }
-  // Only LF and CR LF end a line: a CR that the input ends on is part of the last line.
-  if (!in_.eof() && !line.empty() && line.back() == '\r') line.pop_back();
-  return true;
+  at_end_ = true;
+  return false;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <ostream>
 #include <string_view>
 
 #include "console/figure.h"
+#include "console/text_output.h"
 
 /// How an edge shows what the dialogue's text cannot: the figures handlers report, and the
 /// names of band colours in their colours. A console without a view writes the names plainly
@@ -16,7 +16,7 @@ class FigureView {
 
   virtual void Show(const Figure& figure) = 0;
   /// Writes `name` to `out`, in `color` where the edge shows colours.
-  virtual void WriteColorName(std::ostream& out, std::string_view name, BandColor color) = 0;
+  virtual void WriteColorName(TextOutput& out, std::string_view name, BandColor color) = 0;
 };
 
 /// The view of the process's standard output: the page's pictures and colours in the web page;

@@ -1,4 +1,3 @@
-#include <ostream>
 #include <string_view>
 
 #include "console/figure_view.h"
@@ -13,7 +12,7 @@ namespace {
 class PageFigureView final : public FigureView {
  public:
   void Show(const Figure& figure) override { PageShowFigure(figure); }
-  void WriteColorName(std::ostream& out, std::string_view name, BandColor color) override {
+  void WriteColorName(TextOutput& out, std::string_view name, BandColor color) override {
     WriteInColor(out, name, color);
   }
 };

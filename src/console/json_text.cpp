@@ -1,8 +1,8 @@
 #include "console/json_text.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+
+#include "console/shortest_double.h"
 
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
@@ -28,14 +28,7 @@ void AppendJsonNumber(std::string& out, double value) {
     out += "null";
     return;
   }
-  // The C locale's "%.*g" (the program never changes the locale) writes a point and an exponent
-  // JSON reads; 17 digits always read back, fewer often do.
-  char text[32];
-  for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    if (std::strtod(text, nullptr) == value) break;
-  }
-  out += text;
+  out += ShortestDoubleText(value);
 }
 
 void AppendJsonKey(std::string& out, std::string_view key) {

@@ -31,10 +31,12 @@ bool WantsColors(const char* term, const char* no_color) {
 
 std::string_view ColorSequence(BandColor color) { return kSequences[static_cast<size_t>(color)]; }
 
-void WriteInColor(std::ostream& out, std::string_view name, BandColor color) {
-  out << ColorSequence(color) << name << kColorEnd;
+void WriteInColor(TextOutput& out, std::string_view name, BandColor color) {
+  out.Write(ColorSequence(color));
+  out.Write(name);
+  out.Write(kColorEnd);
 }
 
-void TerminalColorView::WriteColorName(std::ostream& out, std::string_view name, BandColor color) {
+void TerminalColorView::WriteColorName(TextOutput& out, std::string_view name, BandColor color) {
   WriteInColor(out, name, color);
 }

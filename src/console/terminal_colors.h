@@ -1,9 +1,9 @@
 #pragma once
 
-#include <ostream>
 #include <string_view>
 
 #include "console/figure_view.h"
+#include "console/text_output.h"
 
 /// Whether the console's edge writes colours on a terminal: not when `term` (the TERM variable)
 /// is "dumb", nor when `no_color` (the NO_COLOR variable) is set to anything but empty. A null
@@ -19,11 +19,11 @@ std::string_view ColorSequence(BandColor color);
 inline constexpr std::string_view kColorEnd = "\x1b[0m\x1b[K";
 
 /// Writes `name` in `color`: its ColorSequence, the name, kColorEnd.
-void WriteInColor(std::ostream& out, std::string_view name, BandColor color);
+void WriteInColor(TextOutput& out, std::string_view name, BandColor color);
 
 /// The view of a colour terminal: band colours' names in their colours, figures not shown.
 class TerminalColorView : public FigureView {
  public:
   void Show(const Figure&) override {}
-  void WriteColorName(std::ostream& out, std::string_view name, BandColor color) override;
+  void WriteColorName(TextOutput& out, std::string_view name, BandColor color) override;
 };

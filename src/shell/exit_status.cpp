@@ -5,12 +5,12 @@
 
 #include "console/stream_failure.h"
 
-int ExitStatus(std::exception_ptr failure, std::ostream& out, std::ostream& errors) {
+int ExitStatus(std::exception_ptr failure, TextOutput& out, TextOutput& errors) {
   if (!failure) return 0;
   // The results written so far are valid: they go out before the message, where they still can.
   try {
-    // A stream that has failed throws on every use; its buffer has nothing left to write.
-    if (!out.bad()) out.flush();
+    // An output that has failed throws on every use; it has nothing left to write.
+    if (!out.failed()) out.Flush();
   } catch (const StreamFailure&) {
     // The first failure is the one to report.
   }
@@ -19,10 +19,14 @@ int ExitStatus(std::exception_ptr failure, std::ostream& out, std::ostream& erro
   } catch (const StreamFailure& stream) {
     // Nobody is left to read the results (tarvex < session | head -1): nothing was lost.
     if (stream.reason() == std::errc::broken_pipe) return 0;
-    errors << "tarvex: " << stream.what() << ": " << stream.reason().message() << '\n';
+    errors.Write("tarvex: ");
+    errors.Write(stream.what());
+    errors.Write(": ");
+    errors.Write(stream.reason().message());
+    errors.Write("\n");
   } catch (const std::bad_alloc&) {
-    errors << "tarvex: out of memory\n";
+    errors.Write("tarvex: out of memory\n");
   }
-  errors.flush();
+  errors.Flush();
   return 1;
 }

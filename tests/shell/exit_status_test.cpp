@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "console/console_streams.h"
 #include "console/stream_failure.h"
 
 namespace {
@@ -58,7 +59,9 @@ TEST(ExitStatus, SaysWhyASessionFailedInOneLine) {
     std::ostream out(&held);
     out << "Tarvex>";
     std::ostringstream errors;
-    EXPECT_EQ(ExitStatus(c.failure, out, errors), c.status);
+    StreamOutput out_text(out);
+    StreamOutput errors_text(errors);
+    EXPECT_EQ(ExitStatus(c.failure, out_text, errors_text), c.status);
     EXPECT_EQ(errors.str(), c.errors);
     EXPECT_EQ(held.flushed, c.flushed);
   }
@@ -74,14 +77,18 @@ TEST(ExitStatus, ReportsTheFirstFailureWhenTheOutputFailsToo) {
   std::ostream out(&broken);
   out.exceptions(std::ios::badbit);
   std::ostringstream errors;
-  EXPECT_EQ(ExitStatus(std::make_exception_ptr(std::bad_alloc()), out, errors), 1);
+  StreamOutput out_text(out);
+  StreamOutput errors_text(errors);
+  EXPECT_EQ(ExitStatus(std::make_exception_ptr(std::bad_alloc()), out_text, errors_text), 1);
   EXPECT_EQ(errors.str(), "tarvex: out of memory\n");
 }
 
 TEST(ExitStatus, LeavesOtherFailuresAlone) {
   std::ostringstream out;
   std::ostringstream errors;
-  EXPECT_THROW(ExitStatus(std::make_exception_ptr(std::logic_error("bug")), out, errors),
+  StreamOutput out_text(out);
+  StreamOutput errors_text(errors);
+  EXPECT_THROW(ExitStatus(std::make_exception_ptr(std::logic_error("bug")), out_text, errors_text),
                std::logic_error);
 }
 

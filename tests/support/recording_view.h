@@ -15,8 +15,12 @@
 class RecordingView : public FigureView {
  public:
   void Show(const Figure& figure) override { figures.push_back(figure); }
-  void WriteColorName(std::ostream& out, std::string_view name, BandColor color) override {
-    out << '<' << static_cast<int>(color) << ':' << name << '>';
+  void WriteColorName(TextOutput& out, std::string_view name, BandColor color) override {
+    out.Write("<");
+    out.Write(std::to_string(static_cast<int>(color)));
+    out.Write(":");
+    out.Write(name);
+    out.Write(">");
   }
 
   std::vector<Figure> figures;
