@@ -57,6 +57,14 @@ class Console {
     out_.Flush();
     figure_view_->Show(figure);
   }
+  /// As Show(Figure), without copying the circuit into a Figure where no view shows it (a pipe).
+  void Show(const CircuitFigure& figure) {
+    if (figure_view_ == nullptr) {
+      ++figures_shown_;
+      return;
+    }
+    Show(Figure(figure));
+  }
   /// Writes a band colour's name, in its colour where the edge shows colours.
   void WriteColorName(std::string_view name, BandColor color) {
     if (figure_view_ != nullptr) {
