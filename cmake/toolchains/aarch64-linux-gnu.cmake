@@ -2,7 +2,7 @@
 # libraries of a multiarch install (no sysroot), and runs the tests under qemu:
 #   dpkg --add-architecture arm64 && apt-get update
 #   apt-get install g++-aarch64-linux-gnu qemu-user \
-#     libgtest-dev:arm64 libedit-dev:arm64
+#     libstdc++6:arm64 libgtest-dev:arm64 libedit-dev:arm64
 #   cmake -S . -B build-arm64 --toolchain cmake/toolchains/aarch64-linux-gnu.cmake
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
