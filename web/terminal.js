@@ -39,7 +39,7 @@ export class TarvexTerminal {
   #reader = new InputReader();
   #editor = new LineEditor();
   #pending = [];  // edits not yet taken by a read
-  #read = null;  // the read under way: {resolve}, which the edited line is handed to
+  #read = null;  // the read under way: {resolve}, which takes the line when it is handed over
   #waitingForEnter = null;  // resolves when Enter is pressed after the session ended
   #keyBar = null;
   // The parts that are xterm.js addons: the line being edited, the screen readers' log, the
