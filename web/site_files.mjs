@@ -9,7 +9,7 @@ import { pathToFileURL } from 'node:url';
 export const kPageFiles = [
   'index.html', 'style.css', 'manifest.json', 'browser_support.js',
   'main.js', 'program.js', 'terminal.js', 'line_editor.js', 'key_bar.js', 'store.js', 'storage.js', 'offline.js', 'figures.js',
-  'circuits.js', 'circuit_parts.js', 'plots.js', 'text_size.js', 'screen_reader_log.js', 'viewport_follower.js',
+  'circuits.js', 'circuit_parts.js', 'plots.js', 'edited_line.js', 'text_size.js', 'screen_reader_log.js', 'viewport_follower.js',
 ];
 
 // Every module that the page's first visit loads, preloaded by index.html so that none waits for
@@ -17,7 +17,7 @@ export const kPageFiles = [
 // are not among them.
 export const kFirstVisitModules = [
   'main.js', 'terminal.js', 'line_editor.js', 'key_bar.js', 'program.js', 'store.js', 'storage.js',
-  'offline.js', 'figures.js', 'circuits.js', 'circuit_parts.js', 'plots.js', 'text_size.js',
+  'offline.js', 'figures.js', 'circuits.js', 'circuit_parts.js', 'plots.js', 'edited_line.js', 'text_size.js',
   'screen_reader_log.js', 'viewport_follower.js', 'vendor/xterm.mjs', 'vendor/addon-fit.mjs', 'tarvex_web.js',
 ];
 

@@ -4,17 +4,15 @@
 // the field is kept equal to the line; xterm.js only draws. On a touch screen the key bar
 // (key_bar.js) gives the keys a phone's keyboard lacks. Edits made while the program is not
 // reading wait in a queue, so pasted lines run one after the other. Its other parts are xterm.js
-// addons of their own: the screen readers' log (screen_reader_log.js), which tells them what the
-// program wrote and nothing of what is typed, which they read out themselves; the follower of the
-// part of the window that can be seen (viewport_follower.js); the text size (text_size.js).
-//
-// The line is drawn with the terminal's own cursor: xterm.js alone knows how wide each character
-// is, so the page remembers where the prompt starts, writes prompt and line from there, and reads
-// back where the cursor landed. Writes are parsed later, so every write waits in one queue of
-// steps, and a step that reads a position first waits until what came before it is parsed.
+// addons of their own: the drawing of the line being edited with the terminal's own cursor, and
+// the queue that every write to the screen waits in (edited_line.js); the screen readers' log
+// (screen_reader_log.js), which tells them what the program wrote and nothing of what is typed,
+// which they read out themselves; the follower of the part of the window that can be seen
+// (viewport_follower.js); the text size (text_size.js).
 
 import { Terminal } from '@xterm/xterm';
 import { FitAddon } from '@xterm/addon-fit';
+import { EditedLine } from './edited_line.js';
 import { KeyBar, inputModeFor } from './key_bar.js';
 import { ScreenReaderLog } from './screen_reader_log.js';
 import { TextSizeAddon } from './text_size.js';
@@ -37,20 +35,22 @@ const dim = () => (lightScheme?.matches ? '\x1b[38;2;80;86;91m' : '\x1b[38;2;168
 export class TarvexTerminal {
   #term;
   #fit;
+  #textSize;
   #reader = new InputReader();
   #editor = new LineEditor();
   #pending = [];  // edits not yet taken by a read
-  #read = null;  // the read under way: {prompt, resolve, start}
+  #read = null;  // the read under way: {resolve}, which takes the line when it is handed over
   #waitingForEnter = null;  // resolves when Enter is pressed after the session ended
   #keyBar = null;
-  // Everything that writes to the screen, in order; and the redraw waiting there, which later
-  // edits update instead of queueing one redraw each.
-  #steps = Promise.resolve();
-  #queuedDraw = null;
-  // The parts that are xterm.js addons: the screen readers' log, the follower of the part of the
-  // window that can be seen.
-  #log = new ScreenReaderLog();
+  // The parts that are xterm.js addons: the line being edited, the screen readers' log, the
+  // follower of the part of the window that can be seen.
   #follower = new ViewportFollower({ keyBar: () => (this.#keyBar?.shown ? this.#keyBar.element : null) });
+  #editedLine = new EditedLine({ onDrawn: () => this.#follower.reveal() });
+  #log = new ScreenReaderLog();
+  // What dispose takes away besides the terminal and its addons: [target, type, listener] of each
+  // listener added here, and the observer of the terminal's box.
+  #listeners = [];
+  #resizes = null;
 
   constructor(element) {
     this.#term = new Terminal({
@@ -62,14 +62,15 @@ export class TarvexTerminal {
       fontSize: 15,
       theme: theme(),
     });
-    lightScheme?.addEventListener('change', () => (this.#term.options.theme = theme()));
+    if (lightScheme) this.#listen(lightScheme, 'change', () => (this.#term.options.theme = theme()));
     this.#fit = new FitAddon();
     this.#term.loadAddon(this.#fit);
-    this.#term.loadAddon(new TextSizeAddon({
+    this.#textSize = new TextSizeAddon({
       smaller: document.getElementById('text-smaller'),
       larger: document.getElementById('text-larger'),
       onChange: () => this.#fit.fit(),
-    }));
+    });
+    this.#term.loadAddon(this.#textSize);
     this.#term.open(element);
     // xterm.js turns keys into terminal input itself; here the events are read instead, so it
     // keeps only the scrolling keys (Shift+PageUp, Shift+PageDown).
@@ -81,25 +82,41 @@ export class TarvexTerminal {
       textarea.setAttribute(name, value);
     }
     for (const type of ['keydown', 'keyup', 'beforeinput', 'input', 'compositionstart', 'compositionend', 'paste', 'focus']) {
-      textarea.addEventListener(type, (event) => this.#browserEvent(event));
+      this.#listen(textarea, type, (event) => this.#browserEvent(event));
     }
     // A caret moved in the field (an on-screen keyboard's cursor keys or gestures).
-    document.addEventListener('selectionchange', (event) => {
+    this.#listen(document, 'selectionchange', (event) => {
       if (document.activeElement === textarea) this.#browserEvent(event);
     });
-    // The key bar, after the screen in the order of the page's controls.
+    // The key bar, after the screen in the order of the page's controls; a disposed terminal
+    // takes none of its keys.
     const bar = element.querySelector('.key-bar');
     if (bar) {
       element.append(bar);
-      this.#keyBar = new KeyBar(bar, (key) => this.#pressKey(key));
+      this.#keyBar = new KeyBar(bar, (key) => this.#keyBar && this.#pressKey(key));
     }
     this.#term.loadAddon(this.#log);
-    this.#term.onResize(() => this.#redraw());
-    new ResizeObserver(() => this.#fit.fit()).observe(element);
+    this.#term.loadAddon(this.#editedLine);
+    this.#resizes = new ResizeObserver(() => this.#fit.fit());
+    this.#resizes.observe(element);
     this.#term.loadAddon(this.#follower);
     this.#offerCopy(document.getElementById('copy-session'), document.getElementById('copy-status'));
     this.#fit.fit();
     this.#term.focus();
+  }
+
+  // Takes the terminal away, its addons and every listener added for it. A read under way is
+  // left unanswered.
+  dispose() {
+    for (const [target, type, listener] of this.#listeners) target.removeEventListener(type, listener);
+    this.#listeners = [];
+    this.#resizes?.disconnect();
+    this.#resizes = null;
+    this.#keyBar = null;
+    // The addons first, last loaded first, while the terminal they undo their work in is whole
+    // (xterm.js would dispose of them after itself).
+    for (const addon of [this.#follower, this.#editedLine, this.#log, this.#textSize, this.#fit]) addon.dispose();
+    this.#term.dispose();
   }
 
   // The xterm.js terminal, for the browser's console and the page's tests.
@@ -109,7 +126,7 @@ export class TarvexTerminal {
 
   // Shows text the program wrote.
   write(text) {
-    this.#show(text);
+    this.#editedLine.write(text);
     this.#log.hear(text);
   }
 
@@ -149,8 +166,9 @@ export class TarvexTerminal {
     this.#term.textarea.setAttribute('inputmode', inputModeFor(reads));
     this.#keyBar?.show(reads);
     return new Promise((resolve) => {
-      this.#read = { prompt, resolve, start: null };  // start: where the prompt is drawn, once it is
+      this.#read = { resolve };
       this.#editor.begin(reads === 'command');
+      this.#editedLine.begin(prompt);
       this.#log.hear(`${prompt}\n`);
       this.#redraw();
       this.#takeEdits();
@@ -163,16 +181,11 @@ export class TarvexTerminal {
     this.#pending = [];  // what was typed ahead was meant for the program that ended
     // A read the program left unanswered (it failed meanwhile) ends with it: what is typed next is
     // for the next session.
-    const read = this.#read;
     this.#read = null;
-    if (read) this.#then(() => read.start?.marker.dispose());
+    this.#editedLine.abandon();
     const reason = status === 0 ? 'The session ended.' : `Tarvex stopped with status ${status}.`;
     const note = `${reason} Press Enter to start a new one.`;
-    this.#then(async () => {
-      await this.#parsed();
-      const lineEnd = this.#term.buffer.active.cursorX > 0 ? '\n' : '';
-      this.#term.write(`${lineEnd}${dim()}${note}\x1b[0m\n`);
-    });
+    this.#editedLine.writeOnNewRow(`${dim()}${note}\x1b[0m\n`);
     this.#log.hear(`\n${note}\n`);
     this.#syncField();
     return new Promise((resolve) => {
@@ -180,20 +193,9 @@ export class TarvexTerminal {
     });
   }
 
-  // Writes the program's text after everything queued before it.
-  #show(text) {
-    if (text !== '') this.#then(() => this.#term.write(text));
-  }
-
-  // Queues a step that writes to the screen; it runs when the steps before it have.
-  #then(step) {
-    this.#queuedDraw = null;
-    this.#steps = this.#steps.then(step).catch((error) => console.error(error));
-  }
-
-  // Resolves when xterm.js has parsed everything written so far, so that the buffer shows it.
-  #parsed() {
-    return new Promise((resolve) => this.#term.write('', resolve));
+  #listen(target, type, listener) {
+    target.addEventListener(type, listener);
+    this.#listeners.push([target, type, listener]);
   }
 
   // Every key and every change of the terminal's text field comes here, with the field as it is
@@ -297,36 +299,29 @@ export class TarvexTerminal {
 
   // Tab's list of the words the line could go on as, below it; then the prompt and line again.
   #list(matches) {
-    const read = this.#read;
     const list = matches.join('  ');
-    const end = this.#picture(true);
-    this.#then(() => this.#draw(end));
-    this.#then(() => {
-      this.#term.write(`\n${list}\n`);
-      read.start?.marker.dispose();
-      read.start = null;
-    });
+    this.#editedLine.writeBelow(list);
     this.#log.hear(`${list}\n`);
-    this.#redraw();
   }
 
   // Ends the read: the cursor goes past the line, the program gets `result`.
   #finish(result) {
     const read = this.#read;
-    const end = this.#picture(true);
-    this.#then(() => this.#draw(end));
-    this.#then(() => {
-      this.#term.write(result === kInterrupted ? '^C\n' : '\n');
-      read.start?.marker.dispose();
-    });
+    this.#editedLine.end(result === kInterrupted ? '^C\n' : '\n');
     this.#read = null;
     read.resolve(result);
+  }
+
+  // Draws the line as the editor holds it now.
+  #redraw() {
+    this.#editedLine.draw(this.#editor.line, this.#editor.cursor);
   }
 
   // The control that copies the session's text, for those who cannot select it (a touch screen),
   // and its status line, which says whether it did.
   #offerCopy(button, status) {
-    button?.addEventListener('click', async () => {
+    if (!button) return;
+    this.#listen(button, 'click', async () => {
       status.textContent = '';
       try {
         await navigator.clipboard.writeText(this.text());
@@ -335,89 +330,5 @@ export class TarvexTerminal {
         status.textContent = `The session could not be copied: ${error?.message ?? error}`;
       }
     });
-  }
-
-  // What a redraw shows: the prompt and the line before the cursor, and the line after it (at
-  // the end of the line when `atEnd`).
-  #picture(atEnd = false) {
-    const { line, cursor } = this.#editor;
-    const split = atEnd ? line.length : cursor;
-    return { read: this.#read, before: this.#read.prompt + line.slice(0, split).join(''), after: line.slice(split).join('') };
-  }
-
-  // Draws the prompt and line again, once the steps queued before have run.
-  #redraw() {
-    if (!this.#read) return;
-    const picture = this.#picture();
-    if (this.#queuedDraw) {
-      this.#queuedDraw.picture = picture;
-      return;
-    }
-    const queued = { picture };
-    this.#then(() => {
-      if (this.#queuedDraw === queued) this.#queuedDraw = null;
-      return this.#draw(queued.picture);
-    });
-    this.#queuedDraw = queued;
-  }
-
-  // Writes prompt and line from where the prompt starts (the first time from where the cursor
-  // is), erases what is left of the line drawn before, and puts the cursor where it is in the
-  // line. Where it lands is read from the terminal, which knows each character's width. The
-  // cursor is hidden meanwhile, so that it is never seen at the end of the line on its way back.
-  async #draw({ read, before, after }) {
-    const term = this.#term;
-    await this.#parsed();
-    term.write('\x1b[?25l');
-    if (read.start === null) {
-      read.start = this.#cursorPlace();
-      term.scrollToBottom();  // a new prompt is in view even when the screen was scrolled up
-    } else {
-      term.write(this.#goTo(read.start));
-    }
-    term.write(before);
-    if (after !== '') {
-      await this.#parsed();
-      const cursor = this.#cursorPlace();
-      term.write(`${after}\x1b[J`);
-      await this.#parsed();
-      // A wide character that did not fit in the row's last cell went to the next row: so does the cursor.
-      if (this.#emptyBeforeWrap(cursor)) ++cursor.cells;
-      term.write(this.#goTo(cursor));
-      cursor.marker.dispose();
-    } else {
-      term.write('\x1b[J');
-    }
-    term.write('\x1b[?25h');
-    await this.#parsed();
-    this.#follower.reveal();
-  }
-
-  // Where the cursor is, kept as the cells from the start of its line as the program wrote it
-  // (the first of the rows the terminal wrapped it onto), on a marker that moves with the buffer
-  // as the screen scrolls. A cursor left at the right margin by text that filled the row counts
-  // as at the start of the next row, where the next character goes.
-  #cursorPlace() {
-    const buffer = this.#term.buffer.active;
-    const row = buffer.baseY + buffer.cursorY;
-    let first = row;
-    while (first > 0 && buffer.getLine(first)?.isWrapped) --first;
-    return { marker: this.#term.registerMarker(first - row), cells: (row - first) * this.#term.cols + buffer.cursorX };
-  }
-
-  // Whether a place is the last cell of a row, left empty, where the row goes on in the next.
-  #emptyBeforeWrap({ marker, cells }) {
-    const { cols } = this.#term;
-    if (cells % cols !== cols - 1) return false;
-    const buffer = this.#term.buffer.active;
-    const row = marker.line + Math.floor(cells / cols);
-    return buffer.getLine(row)?.getCell(cols - 1)?.getChars() === '' && (buffer.getLine(row + 1)?.isWrapped ?? false);
-  }
-
-  // The escape sequence that moves the cursor to a place.
-  #goTo({ marker, cells }) {
-    const { cols, rows } = this.#term;
-    const row = marker.line + Math.floor(cells / cols) - this.#term.buffer.active.baseY;
-    return `\x1b[${Math.min(Math.max(row, 0), rows - 1) + 1};${(cells % cols) + 1}H`;
   }
 }

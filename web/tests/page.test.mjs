@@ -96,7 +96,7 @@ eachEngine((engine) => {
     const copied = async () => {
       await page.evaluate(() => (document.getElementById('copy-status').textContent = 'waiting'));
       await page.click('#copy-session');
-      // The control empties the status first, then says how the copy went.
+      // The control empties the status as it starts, and says once the clipboard has answered.
       await page.waitFor(() => !['waiting', ''].includes(document.getElementById('copy-status').textContent));
       return page.text('#copy-status');
     };
