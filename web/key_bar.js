@@ -22,25 +22,40 @@ export class KeyBar {
   element;
   #readKeys;  // keys shown only for some reads (`data-reads`: their kinds)
   #enter;
+  #listeners = [];  // [target, type, listener] of each listener added, for dispose
+  #resizes;
 
   constructor(element, press) {
     this.element = element;
     this.#readKeys = [...element.querySelectorAll('[data-reads]')];
     this.#enter = element.querySelector('[data-key=Enter]');
     // A tap would move the focus to the button, and close the on-screen keyboard.
-    for (const type of ['pointerdown', 'mousedown']) element.addEventListener(type, (event) => event.preventDefault());
-    element.addEventListener('click', (event) => {
+    for (const type of ['pointerdown', 'mousedown']) this.#listen(element, type, (event) => event.preventDefault());
+    this.#listen(element, 'click', (event) => {
       const button = event.target.closest('button[data-key]');
       if (button) press(button.dataset.key);
     });
     // Shown only where the primary pointer is coarse, as the page's style lays it out.
     const touch = matchMedia('(pointer: coarse)');
     const showOnTouch = () => (element.hidden = !touch.matches);
-    touch.addEventListener('change', showOnTouch);
+    this.#listen(touch, 'change', showOnTouch);
     showOnTouch();
     // The terminal's screen leaves the bar's height free below it.
     const terminal = element.parentElement;
-    new ResizeObserver(() => terminal.style.setProperty('--key-bar-height', `${element.offsetHeight}px`)).observe(element);
+    this.#resizes = new ResizeObserver(() => terminal.style.setProperty('--key-bar-height', `${element.offsetHeight}px`));
+    this.#resizes.observe(element);
+  }
+
+  // Stops listening: the bar stays on the page, as the page's markup has it, and does nothing.
+  dispose() {
+    for (const [target, type, listener] of this.#listeners) target.removeEventListener(type, listener);
+    this.#listeners = [];
+    this.#resizes.disconnect();
+  }
+
+  #listen(target, type, listener) {
+    target.addEventListener(type, listener);
+    this.#listeners.push([target, type, listener]);
   }
 
   // Whether the bar is on the page (a touch screen).

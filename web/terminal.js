@@ -112,6 +112,7 @@ export class TarvexTerminal {
     this.#listeners = [];
     this.#resizes?.disconnect();
     this.#resizes = null;
+    this.#keyBar?.dispose();
     this.#keyBar = null;
     // The addons first, last loaded first, while the terminal they undo their work in is whole
     // (xterm.js would dispose of them after itself).

@@ -43,6 +43,8 @@ const kDisposed = () => {
   let element;
   try {
     element = document.createElement('div');
+    // With a key bar of its own, as the page's terminal has one.
+    element.append(document.querySelector('.key-bar').cloneNode(true));
     document.getElementById('terminal').after(element);
     const terminal = new globalThis.tarvex.pageTerminal.constructor(element);
     schemes.push(...listening.filter(({ target }) => target instanceof MediaQueryList).map(({ target }) => target));
@@ -62,7 +64,10 @@ const kDisposed = () => {
     : target.constructor.name);
   const left = listening.filter(({ target }) => !(target instanceof Node) || target.isConnected)
     .map(({ target, type }) => `${name(target)} ${type}`);
-  return { left, observing: observing.size, schemes: schemes.length, inItsPlace: element.innerHTML };
+  // The key bar is the page's markup: it stays, and only it.
+  const bar = element.querySelector(':scope > .key-bar');
+  bar?.remove();
+  return { left, observing: observing.size, schemes: schemes.length, bar: bar !== null, inItsPlace: element.innerHTML };
 };
 
 eachEngine((engine) => {
@@ -74,7 +79,7 @@ eachEngine((engine) => {
   test('a terminal disposed of leaves nothing listening and nothing in its place', async () => {
     await page.reload();
     const disposed = await page.evaluate(kDisposed);
-    assert.deepEqual(disposed, { left: [], observing: 0, schemes: 1, inItsPlace: '' });
+    assert.deepEqual(disposed, { left: [], observing: 0, schemes: 2, bar: true, inItsPlace: '' });
     // Whatever the disposed terminal still had queued would have run by now; the page's own
     // terminal takes the keys again.
     await page.evaluate(() => globalThis.tarvex.terminal.focus());
