@@ -31,12 +31,13 @@ constexpr To BitCast(const From& from) {
 
 /// The full product of two 64-bit integers. x86-64 and ARM64 multiply to 128 bits in one or two
 /// instructions; wasm32 has no such instruction, and its compiler would call a library routine
-/// for a product of 128-bit integers, so there it is four 32-bit products inline.
-constexpr TwoHalves WideProduct(uint64_t a, uint64_t b) {
-#if defined(__SIZEOF_INT128__) && !defined(TARVEX_TWO_HALVES) && !defined(__wasm__)
-  const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-  return {static_cast<uint64_t>(product >> 64), static_cast<uint64_t>(product)};
+/// for a product of 128-bit integers, so there it is four 32-bit products inline, unless the
+/// build is for size (the web page's program), which keeps the shorter call.
+constexpr UInt128 WideProduct(uint64_t a, uint64_t b) {
+#if defined(__wasm__) && !defined(__OPTIMIZE_SIZE__)
+  const TwoHalves product = ProductOfHalves(a, b);
+  return static_cast<UInt128>(product.high) << 64 | product.low;
 #else
-  return ProductOfHalves(a, b);
+  return static_cast<UInt128>(a) * b;
 #endif
 }

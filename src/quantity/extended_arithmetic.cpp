@@ -40,8 +40,8 @@ ExtendedBits Infinity(bool negative) {
 
 /// RoundToExtended on the magnitude's two 64-bit halves, so that wasm32, whose compiler calls a
 /// library routine for every variable shift of its 128-bit integer, shifts nothing wider than 64
-/// bits (and passes the halves as numbers: a struct would go through memory).
-ExtendedBits RoundParts(bool negative, int exponent, uint64_t high, uint64_t low, bool sticky) {
+/// bits.
+ExtendedBits RoundHalves(bool negative, int exponent, uint64_t high, uint64_t low, bool sticky) {
   if (high == 0) {
     if (low == 0) return Zero(negative);
     high = low;
@@ -80,10 +80,6 @@ ExtendedBits RoundParts(bool negative, int exponent, uint64_t high, uint64_t low
   return {kept, static_cast<uint16_t>(biased | SignField(negative))};
 }
 
-ExtendedBits RoundHalves(bool negative, int exponent, TwoHalves magnitude, bool sticky) {
-  return RoundParts(negative, exponent, magnitude.high, magnitude.low, sticky);
-}
-
 bool IsNanKind(const Unpacked& x) { return x.kind == ExtendedKind::kNan; }
 bool IsInfinityKind(const Unpacked& x) { return x.kind == ExtendedKind::kInfinity; }
 bool IsZeroKind(const Unpacked& x) { return x.kind == ExtendedKind::kZero; }
@@ -106,7 +102,7 @@ ExtendedBits PropagateNan(ExtendedBits a, ExtendedBits b) {
 /// A finite value re-encoded through the one rounding, which is exact for it: a pseudo-denormal
 /// comes out as the normal value it is.
 ExtendedBits Canonical(const Unpacked& x) {
-  return RoundHalves(x.negative, x.exponent, x.significand, false);
+  return RoundHalves(x.negative, x.exponent, 0, x.significand, false);
 }
 
 /// (high x 2^64 + low) / divisor for a divisor with its top bit set and high below it: the
@@ -153,36 +149,42 @@ ExtendedBits AddSigned(ExtendedBits a, ExtendedBits b, bool negate_b) {
 
   if (x.exponent < y.exponent) std::swap(x, y);
   // The larger operand's significand sits at bits 126 and below, so that the sum cannot carry
-  // out; the other is shifted right to its place, the bits it loses kept as `sticky`.
-  // In two halves, as RoundHalves is.
-  const TwoHalves larger = TwoHalves{x.significand} << 63;
+  // out, and the other one `distance` bits lower. Its bits fall below bit 0 only from a distance
+  // of 64 on; those it loses are kept as `sticky`. The shifts are of 64-bit halves, as in
+  // RoundHalves.
+  const UInt128 larger = static_cast<UInt128>(x.significand >> 1) << 64 | x.significand << 63;
   const int distance = x.exponent - y.exponent;
-  TwoHalves smaller = TwoHalves{y.significand} << 63;
+  UInt128 smaller = 0;
   bool sticky = false;
-  if (distance >= 127) {
-    smaller = 0;
+  if (distance < 64) {
+    const int left = 63 - distance;
+    smaller = static_cast<UInt128>(left == 0 ? 0 : y.significand >> (64 - left)) << 64 |
+              y.significand << left;
+  } else if (distance < 127) {
+    const int right = distance - 63;
+    smaller = y.significand >> right;
+    sticky = (y.significand << (64 - right)) != 0;
+  } else {
     sticky = true;
-  } else if (distance > 0) {
-    sticky = (smaller & ((TwoHalves{1} << distance) - 1)) != TwoHalves{0};
-    smaller >>= distance;
   }
   const int exponent = x.exponent - 63;
-  if (x.negative == y.negative) return RoundHalves(x.negative, exponent, larger + smaller, sticky);
+  if (x.negative == y.negative)
+    return RoundToExtended(x.negative, exponent, larger + smaller, sticky);
   if (larger == smaller && !sticky) return Zero(false);
   if (larger > smaller) {
     // The lost bits made the smaller operand larger than `smaller`: take one unit off and keep
     // the rest as the part below.
-    return RoundHalves(x.negative, exponent, larger - smaller - (sticky ? 1 : 0), sticky);
+    return RoundToExtended(x.negative, exponent, larger - smaller - (sticky ? 1 : 0), sticky);
   }
   // Only operands of one exponent get here (sticky is false): the other one is larger.
-  return RoundHalves(y.negative, exponent, smaller - larger, false);
+  return RoundToExtended(y.negative, exponent, smaller - larger, false);
 }
 
 }  // namespace
 
 ExtendedBits RoundToExtended(bool negative, int exponent, UInt128 magnitude, bool sticky) {
-  return RoundParts(negative, exponent, static_cast<uint64_t>(magnitude >> 64),
-                    static_cast<uint64_t>(magnitude), sticky);
+  return RoundHalves(negative, exponent, static_cast<uint64_t>(magnitude >> 64),
+                     static_cast<uint64_t>(magnitude), sticky);
 }
 
 ExtendedBits ExtendedAdd(ExtendedBits a, ExtendedBits b) { return AddSigned(a, b, false); }
@@ -197,8 +199,8 @@ ExtendedBits ExtendedMultiply(ExtendedBits a, ExtendedBits b) {
     return IsZeroKind(x) || IsZeroKind(y) ? kExtendedDefaultNan : Infinity(negative);
   }
   if (IsZeroKind(x) || IsZeroKind(y)) return Zero(negative);
-  return RoundHalves(negative, x.exponent + y.exponent, WideProduct(x.significand, y.significand),
-                     false);
+  return RoundToExtended(negative, x.exponent + y.exponent,
+                         WideProduct(x.significand, y.significand), false);
 }
 
 ExtendedBits ExtendedDivide(ExtendedBits a, ExtendedBits b) {
@@ -223,8 +225,9 @@ ExtendedBits ExtendedDivide(ExtendedBits a, ExtendedBits b) {
   const uint64_t short_of_divisor = d.significand - remainder;
   const bool next = remainder >= short_of_divisor;
   const uint64_t rest = next ? remainder - short_of_divisor : remainder;
-  const TwoHalves bits{(carry ? uint64_t{2} : 0) | quotient >> 63, quotient << 1 | (next ? 1 : 0)};
-  return RoundHalves(negative, n.exponent - d.exponent - 65, bits, rest != 0);
+  return RoundHalves(negative, n.exponent - d.exponent - 65,
+                     (carry ? uint64_t{2} : 0) | quotient >> 63, quotient << 1 | (next ? 1 : 0),
+                     rest != 0);
 }
 
 ExtendedBits ExtendedRemainder(ExtendedBits a, ExtendedBits b) {
@@ -250,7 +253,7 @@ ExtendedBits ExtendedRemainder(ExtendedBits a, ExtendedBits b) {
     left -= step;
   }
   if (remainder == 0) return Zero(x.negative);
-  return RoundHalves(x.negative, d.exponent, remainder, false);
+  return RoundHalves(x.negative, d.exponent, 0, remainder, false);
 }
 
 ExtendedBits ExtendedRoundToEven(ExtendedBits x) {
@@ -268,7 +271,7 @@ ExtendedBits ExtendedRoundToEven(ExtendedBits x) {
                                 : value.significand & ((uint64_t{1} << fraction_bits) - 1);
   const uint64_t half = uint64_t{1} << (fraction_bits - 1);
   if (fraction > half || (fraction == half && (integer & 1) != 0)) ++integer;
-  return RoundHalves(value.negative, 0, integer, false);
+  return RoundHalves(value.negative, 0, 0, integer, false);
 }
 
 ExtendedBits ExtendedScale(ExtendedBits x, int exponent) {
@@ -278,7 +281,7 @@ ExtendedBits ExtendedScale(ExtendedBits x, int exponent) {
   // Beyond these bounds every result is infinite or zero; the bounds keep the sum in an int.
   constexpr int kBeyondRange = 1 << 17;
   exponent = std::clamp(exponent, -kBeyondRange, kBeyondRange);
-  return RoundHalves(value.negative, value.exponent + exponent, value.significand, false);
+  return RoundHalves(value.negative, value.exponent + exponent, 0, value.significand, false);
 }
 
 double ExtendedToDouble(ExtendedBits x) {
