@@ -5,10 +5,9 @@
 struct TwoHalves;
 constexpr TwoHalves ProductOfHalves(uint64_t a, uint64_t b);
 
-/// A 128-bit unsigned integer as two 64-bit halves: for a compiler without one of its own (MSVC),
-/// and for the 80-bit arithmetic on a target whose compiler has one but calls library routines
-/// for its shifts and products (wasm32). The operations the arithmetic uses, each as the built-in
-/// type defines it (wrapping, shifts by 0 to 127), all inline.
+/// A 128-bit unsigned integer as two 64-bit halves, for a compiler without one of its own
+/// (MSVC): the operations the 80-bit arithmetic uses, each as the built-in type defines it
+/// (wrapping, shifts by 0 to 127).
 struct TwoHalves {
   uint64_t high = 0;
   uint64_t low = 0;
@@ -88,7 +87,8 @@ struct TwoHalves {
   }
 };
 
-/// The full product of two 64-bit integers, from four 32-bit products.
+/// The full product of two 64-bit integers, from four 32-bit products: also where the compiler
+/// has a 128-bit integer but no instruction for its product (wasm32, see WideProduct).
 constexpr TwoHalves ProductOfHalves(uint64_t a, uint64_t b) {
   const uint64_t a_low = a & 0xFFFFFFFF, a_high = a >> 32;
   const uint64_t b_low = b & 0xFFFFFFFF, b_high = b >> 32;
