@@ -1,9 +1,15 @@
-# The WebAssembly programs. tarvex.js is the program for Node: one file with the wasm inside, so
-# that `node tarvex.js` runs it from anywhere (Node 18 and later cannot fetch a separate .wasm by
-# a file path in emscripten 3.1.6's loader). tarvex_web.js with tarvex_web.wasm is the program for
-# the page in web/: an ES module whose reads wait for the page (Asyncify) and whose data directory
-# the page fills from its own store (web/program.js, from web/store.js) before the program starts.
-target_link_options(tarvex PRIVATE -sSINGLE_FILE=1)
+# The WebAssembly programs. tarvex.js with tarvex.wasm beside it is the program for Node: its glue
+# reads the wasm from its own folder (src/node/read_wasm.js), so that `node tarvex.js` runs it
+# from anywhere, and opens Node's crypto module only if a random device is read. tarvex_web.js
+# with tarvex_web.wasm is the program for the page in web/: an ES module whose reads wait for the
+# page (Asyncify) and whose data directory the page fills from its own store (web/program.js,
+# from web/store.js) before the program starts.
+set(tarvex_node_glue ${CMAKE_CURRENT_SOURCE_DIR}/src/node/read_wasm.js
+                     ${CMAKE_CURRENT_SOURCE_DIR}/src/node/lazy_random_device.js)
+target_link_options(tarvex PRIVATE -sENVIRONMENT=node
+                    "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/src/node/read_wasm.js"
+                    "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/src/node/lazy_random_device.js")
+set_property(TARGET tarvex APPEND PROPERTY LINK_DEPENDS ${tarvex_node_glue})
 
 tarvex_add_core(tarvex_page_core STATIC SOFTWARE)
 add_executable(tarvex_web src/main_web.cpp src/console/page_console_web.cpp

@@ -3,6 +3,10 @@
 // (GCC) have all of it on every target Tarvex supports, wasm32 included; another compiler (MSVC)
 // gets a 128-bit integer in two halves and the standard bit cast (TARVEX_TWO_HALVES forces them).
 
+#include <cstdint>
+
+#include "two_halves.h"
+
 #if defined(__SIZEOF_INT128__) && !defined(TARVEX_TWO_HALVES)
 /// A 128-bit unsigned integer: the exact product of a 64-bit significand and a power of ten.
 using UInt128 = unsigned __int128;
@@ -16,7 +20,6 @@ constexpr To BitCast(const From& from) {
 #else
 #include <bit>
 
-#include "two_halves.h"
 /// A 128-bit unsigned integer in two halves, where the compiler has none.
 using UInt128 = TwoHalves;
 
@@ -25,3 +28,16 @@ constexpr To BitCast(const From& from) {
   return std::bit_cast<To>(from);
 }
 #endif
+
+/// The full product of two 64-bit integers. x86-64 and ARM64 multiply to 128 bits in one or two
+/// instructions; wasm32 has no such instruction, and its compiler would call a library routine
+/// for a product of 128-bit integers, so there it is four 32-bit products inline, unless the
+/// build is for size (the web page's program), which keeps the shorter call.
+constexpr UInt128 WideProduct(uint64_t a, uint64_t b) {
+#if defined(__wasm__) && !defined(__OPTIMIZE_SIZE__)
+  const TwoHalves product = ProductOfHalves(a, b);
+  return static_cast<UInt128>(product.high) << 64 | product.low;
+#else
+  return static_cast<UInt128>(a) * b;
+#endif
+}

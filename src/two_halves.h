@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+struct TwoHalves;
+constexpr TwoHalves ProductOfHalves(uint64_t a, uint64_t b);
+
 /// A 128-bit unsigned integer as two 64-bit halves, for a compiler without one of its own
 /// (MSVC): the operations the 80-bit arithmetic uses, each as the built-in type defines it
 /// (wrapping, shifts by 0 to 127).
@@ -49,7 +52,7 @@ struct TwoHalves {
     return {a.high - b.high - (a.low < b.low ? 1 : 0), a.low - b.low};
   }
   friend constexpr TwoHalves operator*(TwoHalves a, TwoHalves b) {
-    TwoHalves product = Product(a.low, b.low);
+    TwoHalves product = ProductOfHalves(a.low, b.low);
     product.high += a.low * b.high + a.high * b.low;
     return product;
   }
@@ -68,16 +71,6 @@ struct TwoHalves {
   TwoHalves& operator|=(TwoHalves other) { return *this = *this | other; }
 
  private:
-  /// The full product of two 64-bit halves, from four 32-bit products.
-  static constexpr TwoHalves Product(uint64_t a, uint64_t b) {
-    const uint64_t a_low = a & 0xFFFFFFFF, a_high = a >> 32;
-    const uint64_t b_low = b & 0xFFFFFFFF, b_high = b >> 32;
-    const uint64_t low_low = a_low * b_low;
-    const uint64_t middle = (low_low >> 32) + (a_high * b_low & 0xFFFFFFFF) + a_low * b_high;
-    return {a_high * b_high + (a_high * b_low >> 32) + (middle >> 32),
-            (middle << 32) | (low_low & 0xFFFFFFFF)};
-  }
-
   /// Bit by bit: only a compiler without a 128-bit type takes this path.
   static constexpr TwoHalves Divide(TwoHalves a, TwoHalves b, TwoHalves& remainder) {
     TwoHalves quotient;
@@ -93,3 +86,14 @@ struct TwoHalves {
     return quotient;
   }
 };
+
+/// The full product of two 64-bit integers, from four 32-bit products: also where the compiler
+/// has a 128-bit integer but no instruction for its product (wasm32, see WideProduct).
+constexpr TwoHalves ProductOfHalves(uint64_t a, uint64_t b) {
+  const uint64_t a_low = a & 0xFFFFFFFF, a_high = a >> 32;
+  const uint64_t b_low = b & 0xFFFFFFFF, b_high = b >> 32;
+  const uint64_t low_low = a_low * b_low;
+  const uint64_t middle = (low_low >> 32) + (a_high * b_low & 0xFFFFFFFF) + a_low * b_high;
+  return {a_high * b_high + (a_high * b_low >> 32) + (middle >> 32),
+          (middle << 32) | (low_low & 0xFFFFFFFF)};
+}

@@ -1,8 +1,8 @@
 # Builds Tarvex for WebAssembly with Debian's emscripten package and runs the tests under Node:
 #   apt-get install emscripten nodejs
 #   cmake -S . -B build-web --toolchain cmake/toolchains/wasm32-emscripten.cmake
-# It makes tarvex.js, the program for Node (scripted sessions, the tests), and tarvex_web.js with
-# tarvex_web.wasm, the program for the page in web/.
+# It makes tarvex.js with tarvex.wasm, the program for Node (scripted sessions, the tests), and
+# tarvex_web.js with tarvex_web.wasm, the program for the page in web/.
 set(TARVEX_EMSCRIPTEN_ROOT /usr/share/emscripten CACHE PATH "Emscripten's installation")
 include(${TARVEX_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 

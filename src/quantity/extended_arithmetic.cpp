@@ -38,6 +38,48 @@ ExtendedBits Infinity(bool negative) {
   return {kIntegerBit, static_cast<uint16_t>(kExtendedExponentMask | SignField(negative))};
 }
 
+/// RoundToExtended on the magnitude's two 64-bit halves, so that wasm32, whose compiler calls a
+/// library routine for every variable shift of its 128-bit integer, shifts nothing wider than 64
+/// bits.
+ExtendedBits RoundHalves(bool negative, int exponent, uint64_t high, uint64_t low, bool sticky) {
+  if (high == 0) {
+    if (low == 0) return Zero(negative);
+    high = low;
+    low = 0;
+    exponent -= 64;
+  }
+  // Top bit to bit 127; the value's leading bit then has the exponent `exponent + 127`.
+  const int shift = std::countl_zero(high);
+  if (shift != 0) {
+    high = high << shift | low >> (64 - shift);
+    low <<= shift;
+    exponent -= shift;
+  }
+  int biased = exponent + 127 + kExtendedBias;
+
+  // A normal result keeps the high half and rounds on the low one; a subnormal result, whose last
+  // bit has a fixed weight, drops `extra` more bits of the high half. `half` is the dropped bit
+  // of weight one half of the last kept bit, `below` whether anything under it is not zero.
+  uint64_t kept = high;
+  bool half = (low >> 63) != 0;
+  bool below = (low << 1) != 0 || sticky;
+  if (biased < 1) {
+    const int extra = 1 - biased;
+    biased = 0;
+    if (extra > 64) return Zero(negative);  // below half the smallest subnormal
+    below = below || half || (extra > 1 && (high << (65 - extra)) != 0);
+    half = ((high >> (extra - 1)) & 1) != 0;
+    kept = extra == 64 ? 0 : high >> extra;
+  }
+  if (half && (below || (kept & 1) != 0) && ++kept == 0) {
+    kept = kIntegerBit;
+    ++biased;
+  }
+  if (biased == 0 && (kept & kIntegerBit) != 0) biased = 1;  // rounded up to the smallest normal
+  if (biased >= kExtendedExponentMask) return Infinity(negative);
+  return {kept, static_cast<uint16_t>(biased | SignField(negative))};
+}
+
 bool IsNanKind(const Unpacked& x) { return x.kind == ExtendedKind::kNan; }
 bool IsInfinityKind(const Unpacked& x) { return x.kind == ExtendedKind::kInfinity; }
 bool IsZeroKind(const Unpacked& x) { return x.kind == ExtendedKind::kZero; }
@@ -60,7 +102,7 @@ ExtendedBits PropagateNan(ExtendedBits a, ExtendedBits b) {
 /// A finite value re-encoded through the one rounding, which is exact for it: a pseudo-denormal
 /// comes out as the normal value it is.
 ExtendedBits Canonical(const Unpacked& x) {
-  return RoundToExtended(x.negative, x.exponent, x.significand, false);
+  return RoundHalves(x.negative, x.exponent, 0, x.significand, false);
 }
 
 /// (high x 2^64 + low) / divisor for a divisor with its top bit set and high below it: the
@@ -107,17 +149,23 @@ ExtendedBits AddSigned(ExtendedBits a, ExtendedBits b, bool negate_b) {
 
   if (x.exponent < y.exponent) std::swap(x, y);
   // The larger operand's significand sits at bits 126 and below, so that the sum cannot carry
-  // out; the other is shifted right to its place, the bits it loses kept as `sticky`.
-  const UInt128 larger = static_cast<UInt128>(x.significand) << 63;
+  // out, and the other one `distance` bits lower. Its bits fall below bit 0 only from a distance
+  // of 64 on; those it loses are kept as `sticky`. The shifts are of 64-bit halves, as in
+  // RoundHalves.
+  const UInt128 larger = static_cast<UInt128>(x.significand >> 1) << 64 | x.significand << 63;
   const int distance = x.exponent - y.exponent;
-  UInt128 smaller = static_cast<UInt128>(y.significand) << 63;
+  UInt128 smaller = 0;
   bool sticky = false;
-  if (distance >= 127) {
-    smaller = 0;
+  if (distance < 64) {
+    const int left = 63 - distance;
+    smaller = static_cast<UInt128>(left == 0 ? 0 : y.significand >> (64 - left)) << 64 |
+              y.significand << left;
+  } else if (distance < 127) {
+    const int right = distance - 63;
+    smaller = y.significand >> right;
+    sticky = (y.significand << (64 - right)) != 0;
+  } else {
     sticky = true;
-  } else if (distance > 0) {
-    sticky = (smaller & ((UInt128{1} << distance) - 1)) != 0;
-    smaller >>= distance;
   }
   const int exponent = x.exponent - 63;
   if (x.negative == y.negative)
@@ -135,35 +183,8 @@ ExtendedBits AddSigned(ExtendedBits a, ExtendedBits b, bool negate_b) {
 }  // namespace
 
 ExtendedBits RoundToExtended(bool negative, int exponent, UInt128 magnitude, bool sticky) {
-  if (magnitude == 0) return Zero(negative);
-  // Top bit to bit 127; the value's leading bit then has the exponent `exponent + 127`.
-  const int shift = static_cast<uint64_t>(magnitude >> 64) != 0
-                        ? std::countl_zero(static_cast<uint64_t>(magnitude >> 64))
-                        : 64 + std::countl_zero(static_cast<uint64_t>(magnitude));
-  magnitude <<= shift;
-  exponent -= shift;
-  int biased = exponent + 127 + kExtendedBias;
-
-  // The number of low bits dropped: 64 for a normal result, more where it falls among the
-  // subnormals, whose last bit has a fixed weight.
-  int dropped_bits = 64;
-  if (biased < 1) {
-    dropped_bits += 1 - biased;
-    biased = 0;
-  }
-  if (dropped_bits > 128) return Zero(negative);  // below half the smallest subnormal
-  const UInt128 dropped_mask = dropped_bits == 128 ? ~UInt128{0} : (UInt128{1} << dropped_bits) - 1;
-  const UInt128 dropped = magnitude & dropped_mask;
-  const UInt128 half = UInt128{1} << (dropped_bits - 1);
-  uint64_t kept = dropped_bits == 128 ? 0 : static_cast<uint64_t>(magnitude >> dropped_bits);
-  const bool up = dropped > half || (dropped == half && (sticky || (kept & 1) != 0));
-  if (up && ++kept == 0) {
-    kept = kIntegerBit;
-    ++biased;
-  }
-  if (biased == 0 && (kept & kIntegerBit) != 0) biased = 1;  // rounded up to the smallest normal
-  if (biased >= kExtendedExponentMask) return Infinity(negative);
-  return {kept, static_cast<uint16_t>(biased | SignField(negative))};
+  return RoundHalves(negative, exponent, static_cast<uint64_t>(magnitude >> 64),
+                     static_cast<uint64_t>(magnitude), sticky);
 }
 
 ExtendedBits ExtendedAdd(ExtendedBits a, ExtendedBits b) { return AddSigned(a, b, false); }
@@ -179,7 +200,7 @@ ExtendedBits ExtendedMultiply(ExtendedBits a, ExtendedBits b) {
   }
   if (IsZeroKind(x) || IsZeroKind(y)) return Zero(negative);
   return RoundToExtended(negative, x.exponent + y.exponent,
-                         static_cast<UInt128>(x.significand) * y.significand, false);
+                         WideProduct(x.significand, y.significand), false);
 }
 
 ExtendedBits ExtendedDivide(ExtendedBits a, ExtendedBits b) {
@@ -194,17 +215,19 @@ ExtendedBits ExtendedDivide(ExtendedBits a, ExtendedBits b) {
 
   const Unpacked n = Normalized(x);
   const Unpacked d = Normalized(y);
-  // Two steps of long division give 64 + 64 quotient bits (the first step's 64 or 65 bits, then
-  // 64 more), of which the top 127 and a sticky bit for the rest are plenty to round.
+  // One step of long division gives the quotient's 64 or 65 bits and the remainder; the next
+  // quotient bit (whether twice the remainder reaches the divisor) and a sticky bit for what is
+  // left below it are enough to round, subnormal results included.
   const bool carry = n.significand >= d.significand;
   uint64_t remainder = 0;
-  const uint64_t first =
+  const uint64_t quotient =
       DivideNormalized(n.significand - (carry ? d.significand : 0), 0, d.significand, remainder);
-  const uint64_t second = DivideNormalized(remainder, 0, d.significand, remainder);
-  const UInt128 quotient = (static_cast<UInt128>(carry ? 1 : 0) << 126) |
-                           (static_cast<UInt128>(first) << 62) | (second >> 2);
-  return RoundToExtended(negative, n.exponent - d.exponent - 64 - 62, quotient,
-                         remainder != 0 || (second & 3) != 0);
+  const uint64_t short_of_divisor = d.significand - remainder;
+  const bool next = remainder >= short_of_divisor;
+  const uint64_t rest = next ? remainder - short_of_divisor : remainder;
+  return RoundHalves(negative, n.exponent - d.exponent - 65,
+                     (carry ? uint64_t{2} : 0) | quotient >> 63, quotient << 1 | (next ? 1 : 0),
+                     rest != 0);
 }
 
 ExtendedBits ExtendedRemainder(ExtendedBits a, ExtendedBits b) {
@@ -219,15 +242,18 @@ ExtendedBits ExtendedRemainder(ExtendedBits a, ExtendedBits b) {
   if (n.exponent < d.exponent || (n.exponent == d.exponent && n.significand < d.significand)) {
     return Canonical(x);
   }
-  // The significand's remainder, carried down the exponent difference up to 64 bits at a time.
+  // The significand's remainder, carried down the exponent difference up to 64 bits at a time
+  // (the remainder stays below the divisor, as DivideNormalized needs).
   uint64_t remainder = n.significand % d.significand;
   for (int left = n.exponent - d.exponent; left > 0 && remainder != 0;) {
     const int step = std::min(left, 64);
-    remainder = static_cast<uint64_t>((static_cast<UInt128>(remainder) << step) % d.significand);
+    const uint64_t high = step == 64 ? remainder : remainder >> (64 - step);
+    const uint64_t low = step == 64 ? 0 : remainder << step;
+    DivideNormalized(high, low, d.significand, remainder);
     left -= step;
   }
   if (remainder == 0) return Zero(x.negative);
-  return RoundToExtended(x.negative, d.exponent, remainder, false);
+  return RoundHalves(x.negative, d.exponent, 0, remainder, false);
 }
 
 ExtendedBits ExtendedRoundToEven(ExtendedBits x) {
@@ -245,7 +271,7 @@ ExtendedBits ExtendedRoundToEven(ExtendedBits x) {
                                 : value.significand & ((uint64_t{1} << fraction_bits) - 1);
   const uint64_t half = uint64_t{1} << (fraction_bits - 1);
   if (fraction > half || (fraction == half && (integer & 1) != 0)) ++integer;
-  return RoundToExtended(value.negative, 0, integer, false);
+  return RoundHalves(value.negative, 0, 0, integer, false);
 }
 
 ExtendedBits ExtendedScale(ExtendedBits x, int exponent) {
@@ -255,7 +281,7 @@ ExtendedBits ExtendedScale(ExtendedBits x, int exponent) {
   // Beyond these bounds every result is infinite or zero; the bounds keep the sum in an int.
   constexpr int kBeyondRange = 1 << 17;
   exponent = std::clamp(exponent, -kBeyondRange, kBeyondRange);
-  return RoundToExtended(value.negative, value.exponent + exponent, value.significand, false);
+  return RoundHalves(value.negative, value.exponent + exponent, 0, value.significand, false);
 }
 
 double ExtendedToDouble(ExtendedBits x) {

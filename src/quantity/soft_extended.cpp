@@ -38,19 +38,6 @@ SoftExtended::SoftExtended(long double value) {
 
 SoftExtended::operator double() const { return ExtendedToDouble(bits); }
 
-SoftExtended operator+(SoftExtended a, SoftExtended b) {
-  return SoftExtended(ExtendedAdd(a.bits, b.bits));
-}
-SoftExtended operator-(SoftExtended a, SoftExtended b) {
-  return SoftExtended(ExtendedSubtract(a.bits, b.bits));
-}
-SoftExtended operator*(SoftExtended a, SoftExtended b) {
-  return SoftExtended(ExtendedMultiply(a.bits, b.bits));
-}
-SoftExtended operator/(SoftExtended a, SoftExtended b) {
-  return SoftExtended(ExtendedDivide(a.bits, b.bits));
-}
-
 SoftExtended ScaleByPowerOfTwo(SoftExtended x, int exponent) {
   return SoftExtended(ExtendedScale(x.bits, exponent));
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform.h"
+#include "quantity/extended_arithmetic.h"
 #include "quantity/extended_bits.h"
 
 /// The x87 80-bit extended format in software, for compilers whose long double is another format.
@@ -37,10 +38,20 @@ struct SoftExtended {
   SoftExtended& operator*=(SoftExtended other) { return *this = *this * other; }
   SoftExtended& operator/=(SoftExtended other) { return *this = *this / other; }
 
-  friend SoftExtended operator+(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator-(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator*(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator/(SoftExtended a, SoftExtended b);
+  // Inline, so that an operation is one call: on wasm32 each call passes and returns the
+  // encodings through memory.
+  friend SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    return SoftExtended(ExtendedAdd(a.bits, b.bits));
+  }
+  friend SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    return SoftExtended(ExtendedSubtract(a.bits, b.bits));
+  }
+  friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    return SoftExtended(ExtendedMultiply(a.bits, b.bits));
+  }
+  friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
+    return SoftExtended(ExtendedDivide(a.bits, b.bits));
+  }
   friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
     if (a.IsNan() || b.IsNan()) return false;
     const Magnitude x = a.MagnitudeOf();
