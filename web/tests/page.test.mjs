@@ -96,7 +96,8 @@ eachEngine((engine) => {
     const copied = async () => {
       await page.evaluate(() => (document.getElementById('copy-status').textContent = 'waiting'));
       await page.click('#copy-session');
-      await page.waitFor(() => document.getElementById('copy-status').textContent !== 'waiting');
+      // The click empties the status at once, and says what happened once the clipboard answers.
+      await page.waitFor(() => !['waiting', ''].includes(document.getElementById('copy-status').textContent));
       return page.text('#copy-status');
     };
     if (!kNoClipboard[engine]) {
