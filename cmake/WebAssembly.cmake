@@ -27,9 +27,10 @@ _Z10RunSessionR7Console,_Z14RunCommandLineR7Console,_Z10ExitStatusSt13exception_
 target_compile_options(tarvex_page_core PUBLIC ${tarvex_page_catches})
 target_link_options(tarvex_web PRIVATE ${tarvex_page_catches})
 # Its size is what a first visit waits for (bench/page_size.py): wasm-opt optimises it for size,
-# the small allocator serves a calculator's few allocations, and the glue reads only the module
+# the small allocator serves a calculator's few allocations, the glue reads only the module
 # settings that web/program.js gives (INCOMING_MODULE_JS_API) and decodes text with the browser's
-# TextDecoder alone.
+# TextDecoder alone, and its files are the data directory alone (page_files_web.js), not
+# Emscripten's file system.
 # Asyncify lets a read wait for the page; it instruments every function that can be on the stack
 # while a read waits, and is the page program's largest cost. By default it assumes that every
 # indirect call and every call that may throw (JavaScript's invoke_*) can reach the read: nearly
@@ -53,4 +54,8 @@ target_link_options(tarvex_web PRIVATE
                     -sMALLOC=emmalloc
                     -sTEXTDECODER=2
                     -sINCOMING_MODULE_JS_API=[print,printErr,onAbort,preRun,instantiateWasm]
-                    -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency)
+                    -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency
+                    -sFILESYSTEM=0
+                    --js-library ${CMAKE_CURRENT_SOURCE_DIR}/src/console/page_files_web.js)
+set_property(TARGET tarvex_web APPEND PROPERTY LINK_DEPENDS
+             ${CMAKE_CURRENT_SOURCE_DIR}/src/console/page_files_web.js)

@@ -28,7 +28,7 @@ const modules = await Promise.all([
   sayNotLoaded(error);
   throw error;
 });
-const [{ Program }, { TarvexTerminal }, { unknownReadKinds }, { SettingsStore, errorText }, { FilesPanel },
+const [{ Program }, { TarvexTerminal }, { unknownReadKinds }, { SettingsStore }, { FilesPanel },
   { registerServiceWorker, setAtCommandPrompt }, { drawFigure }] = modules;
 
 const terminal = new TarvexTerminal(document.getElementById('terminal'));
@@ -95,7 +95,6 @@ const program = new Program({
   },
   // A new version that another tab took reloads this one only at its command prompt.
   onRead: (kind) => setAtCommandPrompt(kind === 'command'),
-  onFilesFailed: (error) => panel.say(`The settings files could not be given to the program: ${errorText(error)}.`),
   // A kind of read the page does not know would be read as any answer, with the wrong keys: the
   // session ends instead, saying so.
   onContract: ({ readKinds, maxSettingsFileSize: limit }) => {
