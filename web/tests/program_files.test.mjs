@@ -10,10 +10,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { kNativeProgram, kSite } from './browser.mjs';
+import { engines, kNativeProgram, kSite } from './browser.mjs';
 
 const kGlue = join(kSite, 'tarvex_web.js');
-const skip = existsSync(kGlue) ? false : `the page's program is not built (${kGlue}): scripts/web --build`;
+// Once in a run of the browser tests, which runs these once per engine.
+const skip = !existsSync(kGlue) ? `the page's program is not built (${kGlue}): scripts/web --build`
+  : !engines.includes('chromium') ? 'needs no browser: run with the tests in Chromium' : false;
 const kPicker = 'Load settings for LM317(y for yes, n for no, f from a file, or x for exit):' +
   'Files ending with .vrg in tarvex.dir :\n';
 const encode = (text) => new TextEncoder().encode(text);
