@@ -1,7 +1,9 @@
-// The page's program reads its data directory from the files the page gives it
-// (src/console/page_files_web.js, in place of Emscripten's file system): run under Node, without a
-// browser, on the built site's program, it lists them in the order given, reads them whole, and
-// answers as the native program does with the same files on the disk.
+// The page's program run under Node, without a browser, on the built site's program: it reads
+// its data directory from the files the page gives it (src/console/page_files_web.js, in place of
+// Emscripten's file system), listing them in the order given, reading them whole, and answering
+// as the native program does with the same files on the disk; and the exceptions that it catches,
+// which it alone throws (cmake/WebAssembly.cmake), are caught: Ctrl-C leaves the dialogue for the
+// prompt, and a failed read ends the session with the program's message and status.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -20,10 +22,10 @@ const kPicker = 'Load settings for LM317(y for yes, n for no, f from a file, or 
   'Files ending with .vrg in tarvex.dir :\n';
 const encode = (text) => new TextEncoder().encode(text);
 
-// Runs one session of the page's program on `lines`, the page giving `files` ({ name, bytes }) as
-// its data directory when the program names it (none given: null); `onRead(prompt, module)` may
-// change them. Resolves with what the program showed, prompts included, typed lines not, and its
-// status.
+// Runs one session of the page's program on `lines` (each a line, or an answer of the page's such
+// as { interrupted: true } for Ctrl-C), the page giving `files` ({ name, bytes }) as its data
+// directory when the program names it (none given: null); `onRead(prompt, module)` may change
+// them. Resolves with what the program showed, prompts included, typed lines not, and its status.
 async function runInPage(lines, files, onRead = () => {}) {
   const { default: createTarvex } = await import(pathToFileURL(kGlue).href);
   const wasm = readFileSync(join(kSite, 'tarvex_web.wasm'));
@@ -114,4 +116,21 @@ test('a file that the page takes away after the listing is not found, and one it
     if (prompt.startsWith('Enter number') && reads++ === 0) module.tarvexFiles = { ...module.tarvexFiles, files: [added] };
   });
   assert.equal(shown, `${kBanner}Tarvex>${kPicker}0. lm317.vrg\n${kNotFound}${kPicker}0. added.vrg\n${kNotFound}`);
+});
+
+test('Ctrl-C leaves the dialogue for the prompt, however often, and a failed read ends the session', { skip }, async () => {
+  const interrupt = { interrupted: true };
+  const cases = [
+    { how: 'Ctrl-C at the first question', lines: ['ohmslaw', interrupt, 'fuse', '12', '2', 'exit'],
+      shows: 'Tarvex>Leave one answer blank\nEnter Voltage:Tarvex>Enter Voltage:Enter Amps:Fuse Rating: 3.0A\nTarvex>', status: 0 },
+    { how: 'Ctrl-C at the prompt', lines: [interrupt, 'exit'], shows: 'Tarvex>Tarvex>', status: 0 },
+    { how: 'Ctrl-C a thousand times, inside a list of values', lines: [...Array(1000).fill(['sresistor', '1k', interrupt]).flat(), 'exit'],
+      shows: `Tarvex>${'Enter a blank value when done\nValue#1:Value#2:Tarvex>'.repeat(1000)}`, status: 0 },
+    { how: 'a read that fails inside a dialogue', lines: ['ohmslaw', '12', { failed: 'the keyboard failed' }],
+      shows: 'Tarvex>Leave one answer blank\nEnter Voltage:Enter Current:tarvex: cannot read input: I/O error\n', status: 1 },
+  ];
+  for (const { how, lines, shows, status } of cases) {
+    const session = await runInPage(lines, []);
+    assert.deepEqual(session, { shown: `${kBanner}${shows}`, status }, how);
+  }
 });
