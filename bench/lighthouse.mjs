@@ -54,8 +54,8 @@ try {
     const report = await lighthouse(url);
     reports.push(report);
     const score = Math.round(report.categories.performance.score * 100);
-    const tbt = report.audits['total-blocking-time'].numericValue;
-    console.log(`run ${run + 1}: performance ${score}, total blocking time ${Math.round(tbt)} ms`);
+    const [tbt, fcp] = ['total-blocking-time', 'first-contentful-paint'].map((id) => Math.round(report.audits[id].numericValue));
+    console.log(`run ${run + 1}: performance ${score}, total blocking time ${tbt} ms, first contentful paint ${fcp} ms`);
   }
 } finally {
   server.closeAllConnections();
@@ -78,8 +78,10 @@ for (const category of kCategories.slice(1)) {
 // What held the main thread in the run whose blocking time is the median.
 const tbts = reports.map((report) => report.audits['total-blocking-time'].numericValue);
 const middle = reports[tbts.indexOf(median(tbts))];
+const element = middle.audits['largest-contentful-paint-element']?.details?.items?.[0]?.items?.[0]?.node;
+console.log(`\nlargest contentful paint of that run: ${element ? `${element.selector} (${element.nodeLabel?.slice(0, 60)}…)` : 'not known'}`);
 const tasks = middle.audits['long-tasks']?.details?.items ?? [];
-console.log(`\nlong tasks of that run (simulated): ${tasks.length ? '' : 'none'}`);
+console.log(`long tasks of that run (simulated): ${tasks.length ? '' : 'none'}`);
 for (const { url: source, duration, startTime } of tasks) {
   console.log(`  ${Math.round(duration).toString().padStart(5)} ms at ${Math.round(startTime).toString().padStart(5)} ms  ${source}`);
 }

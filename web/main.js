@@ -31,6 +31,9 @@ const modules = await Promise.all([
 const [{ Program }, { TarvexTerminal }, { unknownReadKinds }, { SettingsStore }, { FilesPanel },
   { registerServiceWorker, setAtCommandPrompt }, { drawFigure }] = modules;
 
+// The terminal is made in a task of its own: the modules' evaluation, xterm.js's above all, is one
+// long task already, which the page's first keys would wait behind.
+await new Promise((resolve) => setTimeout(resolve));
 const terminal = new TarvexTerminal(document.getElementById('terminal'));
 // For the browser's console and the page's tests.
 globalThis.tarvex = { terminal: terminal.xterm, pageTerminal: terminal };
