@@ -8,11 +8,15 @@ built here in DIR (default build-page-size in the checkout) with --profiling-fun
 a name section and changes nothing else, and with a link map (tarvex_web.map). The size printed
 is the page's download: the wasm without its custom sections (the names) plus the glue, each
 through gzip -9.
-The weights are the code section's function bodies, by function and by where the linker found
-each function (a source file of the program, or a system library such as libc++ or musl libc).
+The weights are the code section's function bodies, by function and by where each comes from: the
+program is optimised at link time together with its libraries, so the library is told by the
+function's name (C++ names in std are libc++'s, C names the C library's and the runtime's), and a
+link map without that optimisation gives the source file or the library's member; and the glue's
+top-level definitions (its file system, Asyncify, the exceptions' runtime ...).
 """
 import argparse
 import collections
+import json
 import os
 import re
 import shlex
@@ -185,6 +189,44 @@ def origin(path):
     return library, f"{library}: {member}"
 
 
+def library_by_name(name):
+    """The library a function comes from, told by its name as the name section gives it."""
+    if "(" not in name:
+        return "C library, allocator and runtime (C names)"
+    head = name.split("(")[0]
+    if re.match(r"(\S+ )?(std::|__cxxabiv1::|operator (new|delete))", head):
+        return "the C++ library (std::, its templates as the program uses them too)"
+    return "tarvex"
+
+
+def glue_definitions(glue):
+    """(name, raw bytes) of the glue's top-level definitions, from Debian's acorn parser (which
+    emcc uses too)."""
+    script = r"""
+      const acorn = require('acorn');
+      const text = require('fs').readFileSync(0, 'utf8');
+      const program = acorn.parse(text, { ecmaVersion: 2022, sourceType: 'module' });
+      // MODULARIZE: the definitions are the body of the function that the factory returns.
+      let body = program.body;
+      const factory = body[0]?.declarations?.[0]?.init?.callee?.body?.body;
+      const inner = factory?.find((node) => node.type === 'ReturnStatement')?.argument?.body?.body;
+      if (inner) body = inner;
+      const name = (node) => node.type === 'FunctionDeclaration' ? node.id.name
+        : node.type === 'VariableDeclaration' ? node.declarations.map((d) => d.id.name).join(', ')
+        : '(statements)';
+      console.log(JSON.stringify(body.map((node) => [name(node), node.end - node.start])));
+    """
+    env = dict(os.environ, NODE_PATH="/usr/share/nodejs")
+    result = subprocess.run(["node", "-e", script], input=glue, stdout=subprocess.PIPE,
+                            env=env)
+    if result.returncode != 0:
+        return None
+    rows = collections.Counter()
+    for name, size in json.loads(result.stdout):
+        rows[name] += size
+    return rows.most_common()
+
+
 def print_table(title, rows, total, top):
     print(f"\n{title}")
     for name, size in rows[:top]:
@@ -246,18 +288,25 @@ def main():
     print_table(f"code by function (raw bytes of {code:,})", by_function, code, args.top)
 
     map_path = os.path.join(folder, "tarvex_web.map")
-    if os.path.exists(map_path):
-        origins = symbol_origins(map_path)
-        by_library, by_source = collections.Counter(), collections.Counter()
-        for name, size in functions:
-            # wasm-opt keeps a function's linked name; one it made has none in the map.
-            path = origins.get(name)
-            library, source = origin(path) if path else ("(made by wasm-opt)",) * 2
-            by_library[library] += size
-            by_source[source] += size
-        print_table("code by library (raw bytes)", by_library.most_common(), code, args.top)
+    origins = symbol_origins(map_path) if os.path.exists(map_path) else {}
+    by_source = collections.Counter()
+    for name, size in functions:
+        # wasm-opt keeps a function's linked name; one it made has none in the map.
+        path = origins.get(name)
+        by_source[origin(path)[1] if path else "(made by wasm-opt)"] += size
+    by_library = collections.Counter()
+    for name, size in functions:
+        by_library[library_by_name(name)] += size
+    print_table("code by library, told by the names (raw bytes)", by_library.most_common(),
+                code, args.top)
+    # Optimised at link time, the code is all of one object, which the map names lto.tmp.
+    if by_source and max(by_source.values()) < 0.5 * code:
         print_table("code by source file or library member (raw bytes)",
                     by_source.most_common(), code, args.top)
+    definitions = glue_definitions(glue)
+    if definitions:
+        print_table(f"glue by top-level definition (raw bytes of {len(glue):,})", definitions,
+                    sum(size for _, size in definitions), args.top)
     return 0 if total <= TARGET else 1
 
 

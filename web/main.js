@@ -28,9 +28,12 @@ const modules = await Promise.all([
   sayNotLoaded(error);
   throw error;
 });
-const [{ Program }, { TarvexTerminal }, { unknownReadKinds }, { SettingsStore, errorText }, { FilesPanel },
+const [{ Program }, { TarvexTerminal }, { unknownReadKinds }, { SettingsStore }, { FilesPanel },
   { registerServiceWorker, setAtCommandPrompt }, { drawFigure }] = modules;
 
+// The terminal is made in a task of its own: the modules' evaluation, xterm.js's above all, is one
+// long task already, which the page's first keys would wait behind.
+await new Promise((resolve) => setTimeout(resolve));
 const terminal = new TarvexTerminal(document.getElementById('terminal'));
 // For the browser's console and the page's tests.
 globalThis.tarvex = { terminal: terminal.xterm, pageTerminal: terminal };
@@ -95,7 +98,6 @@ const program = new Program({
   },
   // A new version that another tab took reloads this one only at its command prompt.
   onRead: (kind) => setAtCommandPrompt(kind === 'command'),
-  onFilesFailed: (error) => panel.say(`The settings files could not be given to the program: ${errorText(error)}.`),
   // A kind of read the page does not know would be read as any answer, with the wrong keys: the
   // session ends instead, saying so.
   onContract: ({ readKinds, maxSettingsFileSize: limit }) => {

@@ -15,8 +15,6 @@
 
 import createTarvex from './tarvex_web.js';
 
-const kHome = '/tarvex';  // the program's current directory, which holds the data directory
-
 // The program's contract, checked: a text that is not one ends the session.
 function parseContract(json) {
   const contract = JSON.parse(json);
@@ -72,13 +70,12 @@ export class Program {
   #showFigure;
   #onFirstPrompt;
   #onRead;
-  #onFilesFailed;
   #onContract;
   #onSessionStart;
   #onSessionEnd;
   #files = [];  // { name, bytes }: the data directory's files
   #filesReady = Promise.resolve();
-  #session = null;  // the session under way: { module, written, end(status, error) }
+  #session = null;  // the session under way: { module, directory, end(status, error) }
   #prompted = false;
   #failures = new WeakSet();  // errors that ended a session, handled there
 
@@ -86,18 +83,16 @@ export class Program {
   //   showFigure    shows what the program reported (a figure or null)
   //   onFirstPrompt called once, when the program first waits for a line
   //   onRead(kind)  called at every read, with what the program reads ('command', 'quantity', …)
-  //   onFilesFailed(error)  the files could not be written into a new session's directory
   //   onContract({ readKinds, dataDirectory, maxSettingsFileSize })  what the program told the
   //                 page at a session's start; a throw ends the session (a kind the page cannot read)
   //   onSessionStart()  a session begins: its program is being downloaded or started
   //   onSessionEnd(told)  the session is over; told: whether its program gave its contract
-  constructor({ terminal, showFigure, onFirstPrompt = () => {}, onRead = () => {}, onFilesFailed = () => {},
+  constructor({ terminal, showFigure, onFirstPrompt = () => {}, onRead = () => {},
     onContract = () => {}, onSessionStart = () => {}, onSessionEnd = () => {} }) {
     this.#terminal = terminal;
     this.#showFigure = showFigure;
     this.#onFirstPrompt = onFirstPrompt;
     this.#onRead = onRead;
-    this.#onFilesFailed = onFilesFailed;
     this.#onContract = onContract;
     this.#onSessionStart = onSessionStart;
     this.#onSessionEnd = onSessionEnd;
@@ -120,12 +115,12 @@ export class Program {
     addEventListener('error', (event) => caught(event, event.error));
   }
 
-  // The data directory's files ({ name, bytes }, in the order the program lists them): written
-  // into the program's directory now and into each new session's. Throws when they cannot be.
+  // The data directory's files ({ name, bytes }, in the order the program lists them): the
+  // program's now, and each new session's.
   setFiles(files) {
     this.#files = files;
     const session = this.#session;
-    if (session?.dataPath) this.#write(session);
+    if (session?.directory) this.#give(session);
   }
 
   // Runs sessions one after the other, each when the user asks for it after the one before; the
@@ -138,9 +133,9 @@ export class Program {
   #run() {
     const decoder = new TextDecoder();
     const terminal = this.#terminal;
-    // dataPath: the data directory in the program's files, once the program has named it.
+    // directory: the data directory's name, once the program has named it.
     // told: the program gave its contract.
-    const session = { module: null, dataPath: null, written: null, started: false, told: false, over: false, end: null };
+    const session = { module: null, directory: null, started: false, told: false, over: false, end: null };
     session.end = (status, error) => {
       if (session.over) return;
       session.over = true;
@@ -174,7 +169,7 @@ export class Program {
     const module = {
       tarvexWrite: guard((bytes) => terminal.write(decoder.decode(bytes, { stream: true }))),
       tarvexReadLine: guard((prompt, kind) => {
-        if (!session.dataPath) throw new Error('the program did not say what it reads before its first read');
+        if (!session.directory) throw new Error('the program did not say what it reads before its first read');
         session.started = true;
         const first = !this.#prompted;
         this.#prompted = true;
@@ -199,9 +194,9 @@ export class Program {
       print: guard((line) => terminal.write(`${line}\n`)),
       printErr: guard((line) => terminal.write(`${line}\n`)),
       onAbort: (what) => session.end(1, what || 'the program aborted'),
-      // The data directory is written into the program's files once its memory exists (preRun;
-      // not preInit, which is before), and the program starts once it holds the files.
-      preRun: [() => this.#place(session)],
+      // The program starts once the files are read from the browser's storage (a run dependency,
+      // which needs the runtime: preRun, not preInit, which is before).
+      preRun: [() => this.#waitForFiles(session)],
       instantiateWasm: (imports, receiveInstance) => {
         compiledProgram()
           .then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => {
@@ -219,13 +214,8 @@ export class Program {
     }
   }
 
-  // The program's current directory will hold the data directory; the program starts once the
-  // files are read from the browser's storage.
-  #place(session) {
+  #waitForFiles(session) {
     const { module } = session;
-    const { FS } = module;
-    FS.mkdir(kHome);
-    FS.chdir(kHome);
     module.addRunDependency('settings files');
     this.#filesReady.then(() => {
       if (session.over) return;
@@ -239,31 +229,18 @@ export class Program {
   }
 
   // The program has named its data directory (and what it reads, and its limits), at its start,
-  // before it reads anything: the directory is made, with the files in it.
+  // before it reads anything: the directory is there from now on, with the files in it.
   #takeContract(session, contract) {
     this.#onContract(contract);
     session.told = true;
-    if (session.dataPath) return;
-    session.dataPath = `${kHome}/${contract.dataDirectory}`;
-    session.module.FS.mkdir(session.dataPath);
-    try {
-      this.#write(session);
-    } catch (error) {
-      this.#onFilesFailed(error);  // the program goes on without them
-    }
+    if (session.directory) return;
+    session.directory = contract.dataDirectory;
+    this.#give(session);
   }
 
-  // Makes the session's directory hold this.#files, rewriting it only when they changed: files in
-  // the order given, as the program's listing gives them.
-  #write(session) {
-    if (session.written === this.#files) return;
-    const { FS } = session.module;
-    const { dataPath } = session;
-    for (const name of FS.readdir(dataPath)) {
-      if (name !== '.' && name !== '..') FS.unlink(`${dataPath}/${name}`);
-    }
-    session.written = null;
-    for (const { name, bytes } of this.#files) FS.writeFile(`${dataPath}/${name}`, bytes);
-    session.written = this.#files;
+  // The session's data directory holds this.#files, in the order given, as the program's listing
+  // gives them (its files, src/console/page_files_web.js, read Module.tarvexFiles at each call).
+  #give(session) {
+    session.module.tarvexFiles = { directory: session.directory, files: this.#files };
   }
 }

@@ -130,6 +130,22 @@ const kFailures = [
     says: 'Tarvex failed: the terminal failed.',
   },
   {
+    how: 'a read fails',
+    prepare: () => {},
+    restart: false,
+    // The program waits for the command word already: the read that fails is the next, inside
+    // the dialogue. The program ends as on a failed read of its input, with its message and status.
+    arm: () => {
+      const terminal = globalThis.tarvex.pageTerminal;
+      terminal.readLine = function () {
+        delete terminal.readLine;
+        return Promise.reject(new Error('the keyboard failed'));
+      };
+    },
+    lines: 'fuse\n',
+    says: 'tarvex: cannot read input: I/O error',
+  },
+  {
     how: 'a C++ exception leaves the program',
     prepare: () => {},
     restart: false,

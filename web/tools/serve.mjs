@@ -1,11 +1,13 @@
 // Serves a folder over HTTP on the loopback interface, as any static host would: the files as
-// they are, with their types, and nothing else.
+// they are, with their types, compressed with gzip for a client that takes it, and nothing else.
 //   usage: node serve.mjs FOLDER [PORT]      (PORT 8000 unless given; 0 picks a free one)
 
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+import { gzip } from 'node:zlib';
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -18,6 +20,18 @@ const kTypes = {
   '.svg': 'image/svg+xml',
   '.txt': 'text/plain; charset=utf-8',
 };
+// What a host compresses: all but the pictures that are compressed already.
+const kCompressed = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.json', '.svg', '.txt']);
+const gzipped = promisify(gzip);
+
+// Whether the request's Accept-Encoding takes gzip (not refused with q=0).
+function takesGzip(request) {
+  return (request.headers['accept-encoding'] ?? '').split(',').some((part) => {
+    const [coding, ...parameters] = part.trim().split(';').map((text) => text.trim());
+    const quality = parameters.find((parameter) => parameter.startsWith('q='));
+    return ['gzip', '*'].includes(coding.toLowerCase()) && !(quality && Number(quality.slice(2)) === 0);
+  });
+}
 
 // Starts serving `folder`; resolves with the server and its address once it listens. For tests:
 // onRequest(path) hears of each request, refuse(path) may answer a status (a host that fails)
@@ -44,7 +58,16 @@ export function serve(folder, port = 0, { onRequest, refuse, headScript } = {}) 
         body = Buffer.from(body.toString('utf8').replace('<head>', `<head><script>${headScript}</script>`));
       }
       const type = kTypes[extname(file)] ?? 'application/octet-stream';
-      response.writeHead(200, { 'Content-Type': type, 'Content-Length': body.length, 'Cache-Control': 'no-cache' });
+      const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache' };
+      if (kCompressed.has(extname(file))) {
+        headers.Vary = 'Accept-Encoding';
+        if (takesGzip(request)) {
+          body = await gzipped(body, { level: 9 });
+          headers['Content-Encoding'] = 'gzip';
+        }
+      }
+      headers['Content-Length'] = body.length;
+      response.writeHead(200, headers);
       response.end(request.method === 'HEAD' ? undefined : body);
     } catch {
       end(response, 404);
