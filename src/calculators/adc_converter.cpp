@@ -66,17 +66,20 @@ void AdcConverter(Console& console) {
     return;
   }
 
-  CircuitFigure figure{"adc",
-                       {TypedValue("Voltage Referemce", reference_line, reference == 0, "V"),
-                        TypedValue("Number Of Bits", bits_line, !bits_read, "")},
-                       {},
-                       {}};
+  CircuitFigure figure{
+      "adc",
+      ValuesToShow(console,
+                   {TypedValue(console, "Voltage Referemce", reference_line, reference == 0, "V"),
+                    TypedValue(console, "Number Of Bits", bits_line, !bits_read, "")}),
+      {},
+      {}};
   bool failed = false;
   if (code >= 0) {
     const Quantity value =
         SafeDivide(console, reference, full_scale, failed) * static_cast<Quantity>(code);
-    figure.values.push_back(TypedValue("Analog Value", code_line, false, ""));
-    figure.values.push_back(ShowValue(console, "Voltage Out", "Voltage", value, "V", failed));
+    AddValue(console, figure.values, TypedValue(console, "Analog Value", code_line, false, ""));
+    AddValue(console, figure.values,
+             ShowValue(console, "Voltage Out", "Voltage", value, "V", failed));
     PlotCodes(console, figure, reference, full_scale, code, value);
     console.Show(figure);
     return;
@@ -89,8 +92,9 @@ void AdcConverter(Console& console) {
   }
   const std::string code_text = std::to_string(static_cast<std::int32_t>(exact_code));
   console.WriteLine("Analog Value: " + code_text);
-  figure.values.push_back(ComputedValue("Analog Value", code_text, "", failed));
-  figure.values.push_back(TypedValue("Voltage", voltage_line, !voltage_read, "V"));
+  AddValue(console, figure.values, ComputedValue(console, "Analog Value", code_text, "", failed));
+  AddValue(console, figure.values,
+           TypedValue(console, "Voltage", voltage_line, !voltage_read, "V"));
   PlotCodes(console, figure, reference, full_scale, static_cast<std::int32_t>(exact_code), voltage);
   console.Show(figure);
 }

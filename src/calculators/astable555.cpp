@@ -23,11 +23,12 @@ void Astable555(Console& console) {
 
   CircuitFigure figure{
       "astable",
-      {TypedValue("R1", lines[0], r1 == 0, kOhmUnit), TypedValue("R2", lines[1], r2 == 0, kOhmUnit),
-       TypedValue("Capacitance", lines[2], c == 0, "F"),
-       ShowValue(console, "Frequency", "Frequency", frequency, "Hz", failed),
-       ShowValue(console, "High Time", "High Time", high_time, "s"),
-       ShowValue(console, "Low Time", "Low Time", low_time, "s")},
+      ValuesToShow(console, {TypedValue(console, "R1", lines[0], r1 == 0, kOhmUnit),
+                             TypedValue(console, "R2", lines[1], r2 == 0, kOhmUnit),
+                             TypedValue(console, "Capacitance", lines[2], c == 0, "F"),
+                             ShowValue(console, "Frequency", "Frequency", frequency, "Hz", failed),
+                             ShowValue(console, "High Time", "High Time", high_time, "s"),
+                             ShowValue(console, "Low Time", "Low Time", low_time, "s")}),
       {},
       {}};
   const std::optional<double> high_seconds = NarrowToDouble(high_time);
@@ -37,10 +38,12 @@ void Astable555(Console& console) {
     return;
   }
   // The dialogue writes no period; the picture's is written as the times are.
-  figure.drawing = AstableFigure{figure.values[4].text,
-                                 figure.values[5].text,
-                                 {FormatQuantity(period, console.numbers()), "s"},
-                                 *high_seconds,
-                                 *low_seconds};
+  if (console.shows_figures()) {
+    figure.drawing = AstableFigure{figure.values[4].text,
+                                   figure.values[5].text,
+                                   {FormatQuantity(period, console.numbers()), "s"},
+                                   *high_seconds,
+                                   *low_seconds};
+  }
   console.Show(figure);
 }

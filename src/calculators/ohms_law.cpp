@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "calculators/calculators.h"
 #include "parts/standard_parts.h"
 #include "quantity/figure_values.h"
@@ -12,16 +14,17 @@ void OhmsLaw(Console& console) {
   Quantity voltage = ReadQuantity(console, "Enter Voltage", voltage_line);
   Quantity current = ReadQuantity(console, "Enter Current", current_line);
   CircuitFigure figure{"ohmslaw", {}, {}, {}};
-  FigureValue voltage_value = TypedValue("Voltage", voltage_line, voltage == 0, "V");
-  FigureValue current_value = TypedValue("Current", current_line, current == 0, "A");
+  FigureValue voltage_value = TypedValue(console, "Voltage", voltage_line, voltage == 0, "V");
+  FigureValue current_value = TypedValue(console, "Current", current_line, current == 0, "A");
 
   if (voltage * current > 0) {
     const Quantity resistance = SafeDivide(console, voltage, current);
-    figure.values = {voltage_value, current_value,
-                     ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit),
-                     ShowValue(console, "Power", "Power", voltage * current, "W")};
+    figure.values =
+        ValuesToShow(console, {std::move(voltage_value), std::move(current_value),
+                               ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit),
+                               ShowValue(console, "Power", "Power", voltage * current, "W")});
     // A standard part passes another current at the same voltage.
-    const CircuitEffect effect{"Current", "A", [voltage](Quantity r) { return voltage / r; }};
+    const CircuitEffect effect{"Current", "A", [&voltage](Quantity r) { return voltage / r; }};
     figure.standard = StandardParts(console, resistance, "Resistance", &effect);
     console.Show(figure);
     return;
@@ -40,8 +43,9 @@ void OhmsLaw(Console& console) {
     current = SafeDivide(console, voltage, resistance, failed);
     current_value = ShowValue(console, "Curent", "Current", current, "A", failed);
   }
-  figure.values = {voltage_value, current_value,
-                   TypedValue("Resistance", resistance_line, resistance == 0, kOhmUnit),
-                   ShowValue(console, "Power", "Power", voltage * current, "W", failed)};
+  figure.values = ValuesToShow(
+      console, {std::move(voltage_value), std::move(current_value),
+                TypedValue(console, "Resistance", resistance_line, resistance == 0, kOhmUnit),
+                ShowValue(console, "Power", "Power", voltage * current, "W", failed)});
   console.Show(figure);
 }

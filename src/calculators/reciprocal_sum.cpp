@@ -10,19 +10,19 @@
 
 namespace {
 
-void ReciprocalSum(Console& console, CircuitFigure figure, const std::string& unit) {
+void ReciprocalSum(Console& console, CircuitFigure figure, std::string_view unit) {
   Quantity sum = 0;
   ReadValueList(console, [&](Quantity value, const std::string& label, std::string_view line) {
     // A negative value is dropped without a word, and the same label is asked for again.
     if (!(value > 0)) return false;
     sum = 1 / value + sum;
     // Only a figure shown keeps the values: a list from a file may be long.
-    if (console.shows_figures()) figure.values.push_back(TypedValue(label, line, false, unit));
+    AddValue(console, figure.values, TypedValue(console, label, line, false, unit));
     return true;
   });
   bool failed = false;
   const Quantity result = SafeDivide(console, 1, sum, failed);
-  figure.values.push_back(ShowValue(console, "Result", "Result", result, unit, failed));
+  AddValue(console, figure.values, ShowValue(console, "Result", "Result", result, unit, failed));
   if (unit == kOhmUnit && !failed) {
     figure.standard = StandardParts(console, result, "Result");
   }

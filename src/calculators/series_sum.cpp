@@ -9,15 +9,15 @@
 
 namespace {
 
-void SeriesSum(Console& console, CircuitFigure figure, const std::string& unit) {
+void SeriesSum(Console& console, CircuitFigure figure, std::string_view unit) {
   Quantity sum = 0;
   ReadValueList(console, [&](Quantity value, const std::string& label, std::string_view line) {
     sum = value + sum;
     // Only a figure shown keeps the values: a list from a file may be long.
-    if (console.shows_figures()) figure.values.push_back(TypedValue(label, line, false, unit));
+    AddValue(console, figure.values, TypedValue(console, label, line, false, unit));
     return true;
   });
-  figure.values.push_back(ShowValue(console, "Result", "Result", sum, unit));
+  AddValue(console, figure.values, ShowValue(console, "Result", "Result", sum, unit));
   if (unit == kOhmUnit) figure.standard = StandardParts(console, sum, "Result");
   console.Show(figure);
 }
