@@ -1,7 +1,6 @@
 #include "quantity/decimal_digits.h"
 
 #include <cassert>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -40,10 +39,22 @@ constexpr uint64_t kPowersOfTen[] = {1ull,
 constexpr uint64_t kLowest = kPowersOfTen[DecimalDigits::kCount - 1];
 constexpr uint64_t kBeyond = kPowersOfTen[DecimalDigits::kCount];
 
+/// "00", "01", ... "99": two digits per division.
+constexpr struct DigitPairs {
+  char text[200];
+  constexpr DigitPairs() : text() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+} kDigitPairs;
+static_assert(DecimalDigits::kCount % 2 == 0);
+
 void WriteDigits(uint64_t n, DecimalDigits& out) {
-  for (int i = DecimalDigits::kCount; i-- > 0;) {
-    out.digits[i] = static_cast<char>('0' + n % 10);
-    n /= 10;
+  for (int i = DecimalDigits::kCount; i > 0; i -= 2) {
+    std::memcpy(out.digits + i - 2, kDigitPairs.text + 2 * (n % 100), 2);
+    n /= 100;
   }
 }
 
@@ -57,8 +68,9 @@ bool DigitsByIntegers(Quantity magnitude, DecimalDigits& out) {
   const int shift = kExtendedBias + 63 - biased;  // magnitude = significand / 2^shift
   if (shift < 0 || shift > 127) return false;
 
-  // A first guess at the decimal exponent from the binary one; corrected below.
-  int exponent = static_cast<int>(std::floor((63 - shift) * 0.30102999566398120));
+  // A first guess at the decimal exponent from the binary one, floor((63 - shift) log10 2) in
+  // integers; corrected below.
+  int exponent = ((63 - shift) * 78913) >> 18;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int scale = DecimalDigits::kCount - 1 - exponent;
     if (scale < 0 || scale > 19) return false;
