@@ -70,9 +70,7 @@ void AdcConverter(Console& console) {
       "adc",
       ValuesToShow(console,
                    {TypedValue(console, "Voltage Referemce", reference_line, reference == 0, "V"),
-                    TypedValue(console, "Number Of Bits", bits_line, !bits_read, "")}),
-      {},
-      {}};
+                    TypedValue(console, "Number Of Bits", bits_line, !bits_read, "")})};
   bool failed = false;
   if (code >= 0) {
     const Quantity value =

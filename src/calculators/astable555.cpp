@@ -28,9 +28,7 @@ void Astable555(Console& console) {
                              TypedValue(console, "Capacitance", lines[2], c == 0, "F"),
                              ShowValue(console, "Frequency", "Frequency", frequency, "Hz", failed),
                              ShowValue(console, "High Time", "High Time", high_time, "s"),
-                             ShowValue(console, "Low Time", "Low Time", low_time, "s")}),
-      {},
-      {}};
+                             ShowValue(console, "Low Time", "Low Time", low_time, "s")})};
   const std::optional<double> high_seconds = NarrowToDouble(high_time);
   const std::optional<double> low_seconds = NarrowToDouble(low_time);
   if (!high_seconds || !low_seconds) {

@@ -49,9 +49,7 @@ void BatteryDuration(Console& console) {
                        ValuesToShow(console, {TypedValue(console, "Amp Hour Rating", amp_hours_line,
                                                          amp_hours == 0, "Ah"),
                                               TypedValue(console, "Load", load_line, false, "A"),
-                                              ComputedValue(console, "Duration", *duration, "")}),
-                       {},
-                       {}};
+                                              ComputedValue(console, "Duration", *duration, "")})};
   if (console.shows_figures() && HoldsAnAnswer(figure.values)) {
     // The running time falls as 1 / I; its ticks are times as the dialogue writes them.
     std::optional<PlotFigure> plot = LogLogPlot(

@@ -41,7 +41,7 @@ void CapacitiveReactance(Console& console) {
     solved[2] = value;
     values[2] = ShowValue(console, "Frequency", "Frequency", value, "Hz", failed);
   }
-  CircuitFigure figure{"creact", ValuesToShow(console, std::move(values)), {}, {}};
+  CircuitFigure figure{"creact", ValuesToShow(console, std::move(values))};
   if (console.shows_figures() && HoldsAnAnswer(figure.values)) {
     // The reactance falls as 1 / f with the capacitance in place, typed or computed.
     const Quantity c = solved[1];

@@ -50,11 +50,8 @@ void FuseRating(Console& console) {
   const std::string rating =
       FormatRating(FuseRatings[chosen - 1], console.numbers().decimal_separator);
   console.WriteLine("Fuse Rating: " + rating + "A");
-  console.Show(
-      CircuitFigure{"fuse",
-                    ValuesToShow(console, {TypedValue(console, "Voltage", voltage_line, false, "V"),
-                                           TypedValue(console, "Amps", amps_line, amps == 0, "A"),
-                                           ComputedValue(console, "Fuse Rating", rating, "A")}),
-                    {},
-                    {}});
+  console.Show(CircuitFigure{
+      "fuse", ValuesToShow(console, {TypedValue(console, "Voltage", voltage_line, false, "V"),
+                                     TypedValue(console, "Amps", amps_line, amps == 0, "A"),
+                                     ComputedValue(console, "Fuse Rating", rating, "A")})});
 }

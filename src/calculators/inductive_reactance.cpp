@@ -37,7 +37,7 @@ void InductiveReactance(Console& console) {
     solved[2] = value;
     values[2] = ShowValue(console, "Frequency", "Frequency", value, "Hz", failed);
   }
-  CircuitFigure figure{"lreact", ValuesToShow(console, std::move(values)), {}, {}};
+  CircuitFigure figure{"lreact", ValuesToShow(console, std::move(values))};
   if (console.shows_figures() && HoldsAnAnswer(figure.values)) {
     // The reactance grows as f with the inductance in place, typed or computed.
     const Quantity l = solved[1];

@@ -31,9 +31,7 @@ void LedResistor(Console& console) {
            TypedValue(console, "Forward Voltage Drop", drop_line, forward_drop == 0, "V"),
            TypedValue(console, "Current", current_line, milliamperes == 0, "mA"),
            ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit, failed),
-           ShowValue(console, "Power", "Power", (current * current) * resistance, "W", failed)}),
-      {},
-      {}};
+           ShowValue(console, "Power", "Power", (current * current) * resistance, "W", failed)})};
   // The current a standard resistor lets through the LED.
   const CircuitEffect effect{"Current", "A", [&supply, &forward_drop](Quantity r) {
                                return std::optional<Quantity>((supply - forward_drop) / r);

@@ -13,14 +13,13 @@ void OhmsLaw(Console& console) {
   std::string current_line;
   Quantity voltage = ReadQuantity(console, "Enter Voltage", voltage_line);
   Quantity current = ReadQuantity(console, "Enter Current", current_line);
-  CircuitFigure figure{"ohmslaw", {}, {}, {}};
-  FigureValue voltage_value = TypedValue(console, "Voltage", voltage_line, voltage == 0, "V");
-  FigureValue current_value = TypedValue(console, "Current", current_line, current == 0, "A");
+  CircuitFigure figure{"ohmslaw"};
 
   if (voltage * current > 0) {
     const Quantity resistance = SafeDivide(console, voltage, current);
     figure.values =
-        ValuesToShow(console, {std::move(voltage_value), std::move(current_value),
+        ValuesToShow(console, {TypedValue(console, "Voltage", voltage_line, false, "V"),
+                               TypedValue(console, "Current", current_line, false, "A"),
                                ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit),
                                ShowValue(console, "Power", "Power", voltage * current, "W")});
     // A standard part passes another current at the same voltage.
@@ -34,6 +33,8 @@ void OhmsLaw(Console& console) {
   // in the second case, where neither test below uses it.
   std::string resistance_line;
   const Quantity resistance = ReadQuantity(console, "Enter Resistance", resistance_line);
+  FigureValue voltage_value = TypedValue(console, "Voltage", voltage_line, voltage == 0, "V");
+  FigureValue current_value = TypedValue(console, "Current", current_line, current == 0, "A");
   bool failed = false;
   if (voltage == 0) {
     voltage = current * resistance;

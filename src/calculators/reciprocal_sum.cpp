@@ -31,8 +31,6 @@ void ReciprocalSum(Console& console, CircuitFigure figure, std::string_view unit
 
 }  // namespace
 
-void ParallelResistance(Console& console) {
-  ReciprocalSum(console, {"presistor", {}, {}, {}}, kOhmUnit);
-}
+void ParallelResistance(Console& console) { ReciprocalSum(console, {"presistor"}, kOhmUnit); }
 
-void SeriesCapacitance(Console& console) { ReciprocalSum(console, {"scap", {}, {}, {}}, "F"); }
+void SeriesCapacitance(Console& console) { ReciprocalSum(console, {"scap"}, "F"); }

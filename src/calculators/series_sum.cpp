@@ -24,6 +24,6 @@ void SeriesSum(Console& console, CircuitFigure figure, std::string_view unit) {
 
 }  // namespace
 
-void SeriesResistance(Console& console) { SeriesSum(console, {"sresistor", {}, {}, {}}, kOhmUnit); }
+void SeriesResistance(Console& console) { SeriesSum(console, {"sresistor"}, kOhmUnit); }
 
-void ParallelCapacitance(Console& console) { SeriesSum(console, {"pcap", {}, {}, {}}, "F"); }
+void ParallelCapacitance(Console& console) { SeriesSum(console, {"pcap"}, "F"); }

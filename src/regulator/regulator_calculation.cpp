@@ -21,7 +21,7 @@ FigureValue SettingValue(const Console& console, std::string_view name, Quantity
 }  // namespace
 
 void RunRegulatorCalculation(Console& console, TRegulatorSettings settings) {
-  CircuitFigure figure{"vreg", {}, {}, {}};
+  CircuitFigure figure{"vreg"};
   std::string line;
   if (settings.dvMin == 0) {
     settings.dvMin = ReadQuantity(
