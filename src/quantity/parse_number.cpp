@@ -26,10 +26,13 @@ std::optional<Quantity> QuickDecimal(const DecimalText& number) {
   if (exponent < -kLargestExactPowerOfTen || exponent > kLargestExactPowerOfTen) {
     return std::nullopt;
   }
-  const Quantity whole = static_cast<Quantity>(significand);
-  const Quantity power =
-      QuantityFromBits(ExactPowerOfTen(static_cast<int>(exponent < 0 ? -exponent : exponent)));
-  const Quantity value = exponent < 0 ? whole / power : whole * power;
+  Quantity value = static_cast<Quantity>(significand);
+  // A whole number, the most common answer, is exact already.
+  if (exponent != 0) {
+    const Quantity power =
+        QuantityFromBits(ExactPowerOfTen(static_cast<int>(exponent < 0 ? -exponent : exponent)));
+    value = exponent < 0 ? value / power : value * power;
+  }
   return number.negative ? -value : value;
 }
 

@@ -22,7 +22,8 @@ char DisplayPrefixLetter(int k) {
 
 size_t FormatQuantity(Quantity value, const NumberSettings& numbers, char* out) {
   const int k = DisplayPrefixExponent(value);
-  const Quantity scaled = value / PowerOfTen(k);
+  // Without a prefix the value is its own scaled value (the software type's division is dear).
+  const Quantity scaled = k == 0 ? value : value / PowerOfTen(k);
   size_t length = 0;
   if (IsFinite(value) && !IsFinite(scaled)) {
     // Only the scaling overflowed: scale the decimal digits instead, so a finite value never
