@@ -63,7 +63,7 @@ class Console {
       ++figures_shown_;
       return;
     }
-    Show(Figure(figure));
+    ShowOnView(figure);
   }
   /// Writes a band colour's name, in its colour where the edge shows colours.
   void WriteColorName(std::string_view name, BandColor color) {
@@ -89,6 +89,8 @@ class Console {
   const std::filesystem::path& data_directory() const { return data_directory_; }
 
  private:
+  void ShowOnView(const CircuitFigure& figure);
+
   // What the streams' console writes and reads through; null for the others.
   std::unique_ptr<TextOutput> own_output_;
   std::unique_ptr<LineSource> own_input_;

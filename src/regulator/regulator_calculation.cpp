@@ -14,7 +14,7 @@ namespace {
 /// A setting as the figure says it: typed, or from the presets or a file, written as the dialogue
 /// writes a quantity.
 FigureValue SettingValue(const Console& console, std::string_view name, Quantity value) {
-  if (!console.shows_figures()) return {};
+  if (!console.shows_figures()) return NoValue();
   return {std::string(name), {FormatQuantity(value, console.numbers()), "V"}, ValueRole::kGiven};
 }
 
