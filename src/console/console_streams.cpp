@@ -11,8 +11,8 @@ namespace {
 
 /// Marks the stream bad, as its own operations do when its buffer throws, so that whoever looks
 /// at it later (main, after the session) sees the failure. With badbit among the stream's
-/// exceptions, as Console sets them, setstate throws its own failure too, which is not the one to
-/// report (and not always of the type that this code's std::ios::failure names, in libstdc++).
+/// exceptions, as Console sets them, setstate then throws the library's own failure, which is not
+/// the one to report: it is dropped, whatever its type.
 void MarkBad(std::ios& stream) {
   try {
     stream.setstate(std::ios::badbit);
