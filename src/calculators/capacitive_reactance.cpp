@@ -41,8 +41,9 @@ void CapacitiveReactance(Console& console) {
     solved[2] = value;
     values[2] = ShowValue(console, "Frequency", "Frequency", value, "Hz", failed);
   }
+  if (!console.shows_figures()) return;
   CircuitFigure figure{"creact", ValuesToShow(console, std::move(values))};
-  if (console.shows_figures() && HoldsAnAnswer(figure.values)) {
+  if (HoldsAnAnswer(figure.values)) {
     // The reactance falls as 1 / f with the capacitance in place, typed or computed.
     const Quantity c = solved[1];
     std::optional<PlotFigure> plot = LogLogPlot(

@@ -50,6 +50,7 @@ void FuseRating(Console& console) {
   const std::string rating =
       FormatRating(FuseRatings[chosen - 1], console.numbers().decimal_separator);
   console.WriteLine("Fuse Rating: " + rating + "A");
+  if (!console.shows_figures()) return;
   console.Show(CircuitFigure{
       "fuse", ValuesToShow(console, {TypedValue(console, "Voltage", voltage_line, false, "V"),
                                      TypedValue(console, "Amps", amps_line, amps == 0, "A"),

@@ -37,8 +37,9 @@ void InductiveReactance(Console& console) {
     solved[2] = value;
     values[2] = ShowValue(console, "Frequency", "Frequency", value, "Hz", failed);
   }
+  if (!console.shows_figures()) return;
   CircuitFigure figure{"lreact", ValuesToShow(console, std::move(values))};
-  if (console.shows_figures() && HoldsAnAnswer(figure.values)) {
+  if (HoldsAnAnswer(figure.values)) {
     // The reactance grows as f with the inductance in place, typed or computed.
     const Quantity l = solved[1];
     std::optional<PlotFigure> plot = LogLogPlot(

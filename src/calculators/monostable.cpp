@@ -85,12 +85,11 @@ void Monostable(Console& console) {
     console.Show(NoFigure{});
     return;
   }
+  if (!console.shows_figures()) return;
   CircuitFigure figure{"mono",
                        ValuesToShow(console, std::move(values)),
                        {},
                        MonostableFigure{{pulse_text, "s"}, *pulse_seconds}};
-  if (duration && console.shows_figures()) {
-    figure.values.insert(figure.values.begin() + 2, std::move(*duration));
-  }
+  if (duration) figure.values.insert(figure.values.begin() + 2, std::move(*duration));
   console.Show(figure);
 }

@@ -13,19 +13,18 @@ void OhmsLaw(Console& console) {
   std::string current_line;
   Quantity voltage = ReadQuantity(console, "Enter Voltage", voltage_line);
   Quantity current = ReadQuantity(console, "Enter Current", current_line);
-  CircuitFigure figure{"ohmslaw"};
 
   if (voltage * current > 0) {
     const Quantity resistance = SafeDivide(console, voltage, current);
-    figure.values =
-        ValuesToShow(console, {TypedValue(console, "Voltage", voltage_line, false, "V"),
-                               TypedValue(console, "Current", current_line, false, "A"),
-                               ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit),
-                               ShowValue(console, "Power", "Power", voltage * current, "W")});
+    FigureValue values[] = {TypedValue(console, "Voltage", voltage_line, false, "V"),
+                            TypedValue(console, "Current", current_line, false, "A"),
+                            ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit),
+                            ShowValue(console, "Power", "Power", voltage * current, "W")};
+    if (!console.shows_figures()) return;
     // A standard part passes another current at the same voltage.
     const CircuitEffect effect{"Current", "A", [&voltage](Quantity r) { return voltage / r; }};
-    figure.standard = StandardParts(console, resistance, "Resistance", &effect);
-    console.Show(figure);
+    console.Show(CircuitFigure{"ohmslaw", ValuesToShow(console, std::move(values)),
+                               StandardParts(console, resistance, "Resistance", &effect)});
     return;
   }
 
@@ -44,9 +43,10 @@ void OhmsLaw(Console& console) {
     current = SafeDivide(console, voltage, resistance, failed);
     current_value = ShowValue(console, "Curent", "Current", current, "A", failed);
   }
-  figure.values = ValuesToShow(
-      console, {std::move(voltage_value), std::move(current_value),
-                TypedValue(console, "Resistance", resistance_line, resistance == 0, kOhmUnit),
-                ShowValue(console, "Power", "Power", voltage * current, "W", failed)});
-  console.Show(figure);
+  FigureValue values[] = {
+      std::move(voltage_value), std::move(current_value),
+      TypedValue(console, "Resistance", resistance_line, resistance == 0, kOhmUnit),
+      ShowValue(console, "Power", "Power", voltage * current, "W", failed)};
+  if (!console.shows_figures()) return;
+  console.Show(CircuitFigure{"ohmslaw", ValuesToShow(console, std::move(values))});
 }

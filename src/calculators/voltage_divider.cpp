@@ -1,5 +1,6 @@
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "calculators/calculators.h"
 #include "parts/standard_parts.h"
@@ -15,11 +16,11 @@ void VoltageDivider(Console& console) {
   Quantity v_out = ReadQuantity(console, "Voltage Out", lines[1]);
   Quantity r1 = ReadQuantity(console, "R1", lines[2]);
   Quantity r2 = ReadQuantity(console, "R2", lines[3]);
-  CircuitFigure figure{"vd"};
   FigureValue values[] = {TypedValue(console, "Voltage In", lines[0], v_in == 0, "V"),
                           TypedValue(console, "Voltage Out", lines[1], v_out == 0, "V"),
                           TypedValue(console, "R1", lines[2], r1 == 0, kOhmUnit),
                           TypedValue(console, "R2", lines[3], r2 == 0, kOhmUnit)};
+  std::vector<StandardPart> standard;
   bool failed = false;
 
   // Only Vout and R1 are tested: with both given, R2 is the answer even when it was typed.
@@ -35,7 +36,7 @@ void VoltageDivider(Console& console) {
                                  if (r + r2 == 0) return std::nullopt;
                                  return v_in * (r2 / (r + r2));
                                }};
-    if (!failed) figure.standard = StandardParts(console, r1, "R1", &effect);
+    if (!failed) standard = StandardParts(console, r1, "R1", &effect);
   } else {
     r2 = r1 * SafeDivide(console, 1, SafeDivide(console, v_in, v_out, failed) - 1, failed);
     values[3] = ShowValue(console, "R2", "R2", r2, kOhmUnit, failed);
@@ -44,8 +45,8 @@ void VoltageDivider(Console& console) {
                                  if (r1 + r == 0) return std::nullopt;
                                  return v_in * (r / (r1 + r));
                                }};
-    if (!failed) figure.standard = StandardParts(console, r2, "R2", &effect);
+    if (!failed) standard = StandardParts(console, r2, "R2", &effect);
   }
-  figure.values = ValuesToShow(console, std::move(values));
-  console.Show(figure);
+  if (!console.shows_figures()) return;
+  console.Show(CircuitFigure{"vd", ValuesToShow(console, std::move(values)), std::move(standard)});
 }

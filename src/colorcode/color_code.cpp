@@ -94,6 +94,7 @@ void ResistorColorCode(Console& console) {
   figure.resistance = {ShowQuantity(console, "Resistance", resistance), kOhmUnit};
   figure.tolerance = {FormatGeneral(tolerance, console.numbers()), "%"};
   console.WriteLine("Tolerance: " + figure.tolerance.number + "%");
+  if (!console.shows_figures()) return;
   console.Show(CircuitFigure{
       "rcode",
       ValuesToShow(console,

@@ -11,6 +11,8 @@ Console::Console(TextOutput& out, LineSource& input, NumberSettings numbers,
 
 void Console::ShowOnView(const CircuitFigure& figure) { Show(Figure(figure)); }
 
+void Console::ShowOnView(NoFigure nothing) { Show(Figure(nothing)); }
+
 bool Console::ReadLine(std::string_view prompt, std::string& line, ReadKind kind) {
   // A failed output stays failed: libc++ would drop the prompt quietly and read on. The session
   // ends as on any failed write, with its message and status (ExitStatus).

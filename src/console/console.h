@@ -65,6 +65,14 @@ class Console {
     }
     ShowOnView(figure);
   }
+  /// As Show(Figure), without building a Figure where no view shows it (a pipe).
+  void Show(NoFigure nothing) {
+    if (figure_view_ == nullptr) {
+      ++figures_shown_;
+      return;
+    }
+    ShowOnView(nothing);
+  }
   /// Writes a band colour's name, in its colour where the edge shows colours.
   void WriteColorName(std::string_view name, BandColor color) {
     if (figure_view_ != nullptr) {
@@ -90,6 +98,7 @@ class Console {
 
  private:
   void ShowOnView(const CircuitFigure& figure);
+  void ShowOnView(NoFigure nothing);
 
   // What the streams' console writes and reads through; null for the others.
   std::unique_ptr<TextOutput> own_output_;

@@ -87,5 +87,5 @@ void RunRegulatorCalculation(Console& console, TRegulatorSettings settings) {
     if (difference > settings.dvMax) console.WriteLine("Input Voltage too high");
     if (difference < settings.dvMin) console.WriteLine("Warning! Input voltage may be too low");
   }
-  console.Show(figure);
+  if (console.shows_figures()) console.Show(figure);
 }
