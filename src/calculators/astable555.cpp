@@ -21,12 +21,12 @@ void Astable555(Console& console) {
   const Quantity high_time = kLn2 * c * (r1 + r2);
   const Quantity low_time = (kLn2 * c) * r2;
 
-  FigureValue values[] = {TypedValue(console, "R1", lines[0], r1 == 0, kOhmUnit),
-                          TypedValue(console, "R2", lines[1], r2 == 0, kOhmUnit),
-                          TypedValue(console, "Capacitance", lines[2], c == 0, "F"),
-                          ShowValue(console, "Frequency", "Frequency", frequency, "Hz", failed),
-                          ShowValue(console, "High Time", "High Time", high_time, "s"),
-                          ShowValue(console, "Low Time", "Low Time", low_time, "s")};
+  ShownValue values[] = {TypedValue(console, "R1", lines[0], r1 == 0, kOhmUnit),
+                         TypedValue(console, "R2", lines[1], r2 == 0, kOhmUnit),
+                         TypedValue(console, "Capacitance", lines[2], c == 0, "F"),
+                         ShowValue(console, "Frequency", "Frequency", frequency, "Hz", failed),
+                         ShowValue(console, "High Time", "High Time", high_time, "s"),
+                         ShowValue(console, "Low Time", "Low Time", low_time, "s")};
   const std::optional<double> high_seconds = NarrowToDouble(high_time);
   const std::optional<double> low_seconds = NarrowToDouble(low_time);
   if (!high_seconds || !low_seconds) {
@@ -35,8 +35,8 @@ void Astable555(Console& console) {
   }
   if (!console.shows_figures()) return;
   // The dialogue writes no period; the picture's is written as the times are.
-  AstableFigure drawing{values[4].text,
-                        values[5].text,
+  AstableFigure drawing{values[4]->text,
+                        values[5]->text,
                         {FormatQuantity(period, console.numbers()), "s"},
                         *high_seconds,
                         *low_seconds};

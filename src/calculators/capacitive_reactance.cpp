@@ -15,9 +15,9 @@ void CapacitiveReactance(Console& console) {
   const Quantity reactance = ReadQuantity(console, "Reactance(Xc)", lines[0]);
   const Quantity capacitance = ReadQuantity(console, "Capacitance", lines[1]);
   const Quantity frequency = ReadQuantity(console, "Frequency", lines[2]);
-  FigureValue values[] = {TypedValue(console, "Reactance(Xc)", lines[0], reactance == 0, kOhmUnit),
-                          TypedValue(console, "Capacitance", lines[1], capacitance == 0, "F"),
-                          TypedValue(console, "Frequency", lines[2], frequency == 0, "Hz")};
+  ShownValue values[] = {TypedValue(console, "Reactance(Xc)", lines[0], reactance == 0, kOhmUnit),
+                         TypedValue(console, "Capacitance", lines[1], capacitance == 0, "F"),
+                         TypedValue(console, "Frequency", lines[2], frequency == 0, "Hz")};
 
   // Three independent tests on the values as typed: every blank field gets its own line.
   Quantity solved[3] = {reactance, capacitance, frequency};

@@ -15,9 +15,9 @@ void InductiveReactance(Console& console) {
   const Quantity reactance = ReadQuantity(console, "Reactance(Xl)", lines[0]);
   const Quantity inductance = ReadQuantity(console, "Inductance", lines[1]);
   const Quantity frequency = ReadQuantity(console, "Frequency", lines[2]);
-  FigureValue values[] = {TypedValue(console, "Reactance(Xl)", lines[0], reactance == 0, kOhmUnit),
-                          TypedValue(console, "Inductance", lines[1], inductance == 0, "H"),
-                          TypedValue(console, "Frequency", lines[2], frequency == 0, "Hz")};
+  ShownValue values[] = {TypedValue(console, "Reactance(Xl)", lines[0], reactance == 0, kOhmUnit),
+                         TypedValue(console, "Inductance", lines[1], inductance == 0, "H"),
+                         TypedValue(console, "Frequency", lines[2], frequency == 0, "Hz")};
 
   // Three independent tests on the values as typed: every blank field gets its own line.
   Quantity solved[3] = {reactance, inductance, frequency};

@@ -23,7 +23,7 @@ void LedResistor(Console& console) {
 
   bool failed = false;
   const Quantity resistance = SafeDivide(console, supply - forward_drop, current, failed);
-  FigureValue values[] = {
+  ShownValue values[] = {
       TypedValue(console, "Voltage In", supply_line, supply == 0, "V"),
       TypedValue(console, "Forward Voltage Drop", drop_line, forward_drop == 0, "V"),
       TypedValue(console, "Current", current_line, milliamperes == 0, "mA"),

@@ -51,14 +51,12 @@ void Monostable(Console& console) {
   Quantity t = ReadQuantity(console, "Enter Period(in seconds)", lines[1]);
   Quantity r = ReadQuantity(console, "Enter Resistance", lines[2]);
   Quantity c = ReadQuantity(console, "Enter Capacitance", lines[3]);
-  FigureValue values[] = {TypedValue(console, "Time constant", lines[0], false, ""),
-                          TypedValue(console, "Period", lines[1], t == 0, "s"),
-                          TypedValue(console, "Resistance", lines[2], r == 0, kOhmUnit),
-                          TypedValue(console, "Capacitance", lines[3], c == 0, "F")};
+  ShownValue values[] = {TypedValue(console, "Time constant", lines[0], false, ""),
+                         TypedValue(console, "Period", lines[1], t == 0, "s"),
+                         TypedValue(console, "Resistance", lines[2], r == 0, kOhmUnit),
+                         TypedValue(console, "Capacitance", lines[3], c == 0, "F")};
 
-  // A period typed is not written again: the picture's is written as a computed one is.
-  std::string pulse_text;
-  std::optional<FigureValue> duration;  // a computed period's, after it
+  ShownValue duration;  // a computed period's, after it
   if (t == 0) {
     t = (r * c) * k;
     const double days = ToDayValue(t * static_cast<Quantity>(kOneSecond));
@@ -66,9 +64,6 @@ void Monostable(Console& console) {
     console.WriteLine("Duration: " + clock);
     values[1] = ShowValue(console, "Time Period", "Period", t, "s");
     duration = ComputedValue(console, "Duration", clock, "");
-    pulse_text = values[1].text.number;
-  } else {
-    pulse_text = FormatQuantity(t, console.numbers());
   }
   if (r == 0) {
     bool failed = false;
@@ -86,6 +81,9 @@ void Monostable(Console& console) {
     return;
   }
   if (!console.shows_figures()) return;
+  // A period typed is not written again: the picture's is written as a computed one is.
+  const std::string pulse_text =
+      duration ? values[1]->text.number : FormatQuantity(t, console.numbers());
   CircuitFigure figure{"mono",
                        ValuesToShow(console, std::move(values)),
                        {},

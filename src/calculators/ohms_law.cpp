@@ -16,10 +16,10 @@ void OhmsLaw(Console& console) {
 
   if (voltage * current > 0) {
     const Quantity resistance = SafeDivide(console, voltage, current);
-    FigureValue values[] = {TypedValue(console, "Voltage", voltage_line, false, "V"),
-                            TypedValue(console, "Current", current_line, false, "A"),
-                            ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit),
-                            ShowValue(console, "Power", "Power", voltage * current, "W")};
+    ShownValue values[] = {TypedValue(console, "Voltage", voltage_line, false, "V"),
+                           TypedValue(console, "Current", current_line, false, "A"),
+                           ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit),
+                           ShowValue(console, "Power", "Power", voltage * current, "W")};
     if (!console.shows_figures()) return;
     // A standard part passes another current at the same voltage.
     const CircuitEffect effect{"Current", "A", [&voltage](Quantity r) { return voltage / r; }};
@@ -32,8 +32,8 @@ void OhmsLaw(Console& console) {
   // in the second case, where neither test below uses it.
   std::string resistance_line;
   const Quantity resistance = ReadQuantity(console, "Enter Resistance", resistance_line);
-  FigureValue voltage_value = TypedValue(console, "Voltage", voltage_line, voltage == 0, "V");
-  FigureValue current_value = TypedValue(console, "Current", current_line, current == 0, "A");
+  ShownValue voltage_value = TypedValue(console, "Voltage", voltage_line, voltage == 0, "V");
+  ShownValue current_value = TypedValue(console, "Current", current_line, current == 0, "A");
   bool failed = false;
   if (voltage == 0) {
     voltage = current * resistance;
@@ -43,7 +43,7 @@ void OhmsLaw(Console& console) {
     current = SafeDivide(console, voltage, resistance, failed);
     current_value = ShowValue(console, "Curent", "Current", current, "A", failed);
   }
-  FigureValue values[] = {
+  ShownValue values[] = {
       std::move(voltage_value), std::move(current_value),
       TypedValue(console, "Resistance", resistance_line, resistance == 0, kOhmUnit),
       ShowValue(console, "Power", "Power", voltage * current, "W", failed)};

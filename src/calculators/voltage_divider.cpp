@@ -16,10 +16,10 @@ void VoltageDivider(Console& console) {
   Quantity v_out = ReadQuantity(console, "Voltage Out", lines[1]);
   Quantity r1 = ReadQuantity(console, "R1", lines[2]);
   Quantity r2 = ReadQuantity(console, "R2", lines[3]);
-  FigureValue values[] = {TypedValue(console, "Voltage In", lines[0], v_in == 0, "V"),
-                          TypedValue(console, "Voltage Out", lines[1], v_out == 0, "V"),
-                          TypedValue(console, "R1", lines[2], r1 == 0, kOhmUnit),
-                          TypedValue(console, "R2", lines[3], r2 == 0, kOhmUnit)};
+  ShownValue values[] = {TypedValue(console, "Voltage In", lines[0], v_in == 0, "V"),
+                         TypedValue(console, "Voltage Out", lines[1], v_out == 0, "V"),
+                         TypedValue(console, "R1", lines[2], r1 == 0, kOhmUnit),
+                         TypedValue(console, "R2", lines[3], r2 == 0, kOhmUnit)};
   std::vector<StandardPart> standard;
   bool failed = false;
 

@@ -165,7 +165,7 @@ struct StandardPart {
 /// values (a colour code's bands, a 555's output, the plot of a reactance, a converter's codes or
 /// a battery's running time). Every member after the kind has its default: written with only its
 /// first members ({"ohmslaw"}), a figure is built without first zeroing the few hundred bytes of
-/// the drawing, as a member initialized from {} would be (every answer builds one).
+/// the drawing, as a member initialized from {} would be.
 struct CircuitFigure {
   std::string_view kind;  ///< the command word, as its handler writes it: "ohmslaw", "vd" ...
   std::vector<FigureValue> values = {};

@@ -13,9 +13,10 @@ namespace {
 
 /// A setting as the figure says it: typed, or from the presets or a file, written as the dialogue
 /// writes a quantity.
-FigureValue SettingValue(const Console& console, std::string_view name, Quantity value) {
-  if (!console.shows_figures()) return NoValue();
-  return {std::string(name), {FormatQuantity(value, console.numbers()), "V"}, ValueRole::kGiven};
+ShownValue SettingValue(const Console& console, std::string_view name, Quantity value) {
+  if (!console.shows_figures()) return std::nullopt;
+  return FigureValue{
+      std::string(name), {FormatQuantity(value, console.numbers()), "V"}, ValueRole::kGiven};
 }
 
 }  // namespace
@@ -55,9 +56,9 @@ void RunRegulatorCalculation(Console& console, TRegulatorSettings settings) {
   AddValue(console, figure.values, TypedValue(console, "R1", line, r1 == 0, kOhmUnit));
   console.WriteLine("Leave one answer blank");
   Quantity vout = ReadQuantity(console, "Voltage Out", line);
-  FigureValue vout_value = TypedValue(console, "Voltage Out", line, vout == 0, "V");
+  ShownValue vout_value = TypedValue(console, "Voltage Out", line, vout == 0, "V");
   const Quantity r2 = ReadQuantity(console, "R2", line);
-  FigureValue r2_value = TypedValue(console, "R2", line, r2 == 0, kOhmUnit);
+  ShownValue r2_value = TypedValue(console, "R2", line, r2 == 0, kOhmUnit);
 
   // The computed R2 is only shown: the output voltage below still sees the blank one.
   if (r2 == 0) {
