@@ -1,6 +1,7 @@
 // Quantity text in, quantity text out: the number syntax, entry with prefix letters, and both
 // number formats. The digits of the integer fast path are checked against the program's exact
-// conversion, which serves every finite value.
+// conversion, which serves every finite value, and the three decimals written from one integer
+// against those written from the 18 digits.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +36,15 @@ void CheckDigitsAgainstConversion(Quantity value) {
         "18 significant digits agree with the general conversion");
 }
 
+void CheckThreeDecimalsAgainstDigits(Quantity value, const NumberSettings& settings) {
+  if (!IsFinite(value)) return;
+  char text[kMaxNumberText];
+  const size_t length =
+      FormatThreeDecimals(SignBit(value), SignificantDigits(Abs(value)), settings, text);
+  Check(FormatThreeDecimals(value, settings) == std::string_view(text, length),
+        "the three decimals agree with those of the 18 digits");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(FormatThreeDecimals(value, settings).size() < kMaxNumberText, "the text fits");
     FormatGeneral(value, settings);
     CheckDigitsAgainstConversion(value);
+    CheckThreeDecimalsAgainstDigits(value, settings);
 
     std::istringstream in{std::string(text)};
     std::ostringstream out;
@@ -60,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size >= kExtendedBytes) {
     const Quantity raw = QuantityFromBits(BitsFromBytes(data));
     CheckDigitsAgainstConversion(raw);
+    CheckThreeDecimalsAgainstDigits(raw, numbers[0]);
     Check(FormatThreeDecimals(raw, numbers[0]).size() < kMaxNumberText, "the text fits");
     FormatGeneral(raw, numbers[1]);
   }

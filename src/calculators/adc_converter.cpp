@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calculators/calculators.h"
 #include "calculators/code_staircase.h"
@@ -23,19 +24,23 @@ std::optional<std::int32_t> ReadInteger(Console& console, std::string_view promp
   return value;
 }
 
-/// Adds the staircase of the converter's codes around the answer where there is one: a positive
-/// reference, a bit at least, and the code and voltage (the last two values) answered.
-void PlotCodes(Console& console, CircuitFigure& figure, Quantity reference, Quantity full_scale,
-               std::int32_t code, Quantity voltage) {
-  if (!console.shows_figures() || !(reference > 0) || !(full_scale >= 1)) return;
-  if (!HoldsAnAnswer(figure.values)) return;
-  const FigureValue& code_value = figure.values[2];
-  const FigureValue& voltage_value = figure.values[3];
-  std::optional<PlotFigure> plot =
-      CodeStaircase(reference / full_scale, full_scale, code,
-                    {voltage, static_cast<Quantity>(code), voltage_value.text, code_value.text},
-                    console.numbers());
-  if (plot) figure.drawing = std::move(*plot);
+/// Shows the converter's figure where a view shows figures: its values, and the staircase of its
+/// codes around the answer where there is one (a positive reference, a bit at least, and the code
+/// and voltage, the last two values, answered).
+void ShowCodes(Console& console, std::vector<FigureValue> values, Quantity reference,
+               Quantity full_scale, std::int32_t code, Quantity voltage) {
+  if (!console.shows_figures()) return;
+  CircuitFigure figure{"adc", std::move(values)};
+  if (reference > 0 && full_scale >= 1 && HoldsAnAnswer(figure.values)) {
+    const FigureValue& code_value = figure.values[2];
+    const FigureValue& voltage_value = figure.values[3];
+    std::optional<PlotFigure> plot =
+        CodeStaircase(reference / full_scale, full_scale, code,
+                      {voltage, static_cast<Quantity>(code), voltage_value.text, code_value.text},
+                      console.numbers());
+    if (plot) figure.drawing = std::move(*plot);
+  }
+  console.Show(figure);
 }
 
 }  // namespace
@@ -66,19 +71,16 @@ void AdcConverter(Console& console) {
     return;
   }
 
-  CircuitFigure figure{"adc",
-                       {TypedValue("Voltage Referemce", reference_line, reference == 0, "V"),
-                        TypedValue("Number Of Bits", bits_line, !bits_read, "")},
-                       {},
-                       {}};
+  std::vector<FigureValue> values = ValuesToShow(
+      console, {TypedValue(console, "Voltage Referemce", reference_line, reference == 0, "V"),
+                TypedValue(console, "Number Of Bits", bits_line, !bits_read, "")});
   bool failed = false;
   if (code >= 0) {
     const Quantity value =
         SafeDivide(console, reference, full_scale, failed) * static_cast<Quantity>(code);
-    figure.values.push_back(TypedValue("Analog Value", code_line, false, ""));
-    figure.values.push_back(ShowValue(console, "Voltage Out", "Voltage", value, "V", failed));
-    PlotCodes(console, figure, reference, full_scale, code, value);
-    console.Show(figure);
+    AddValue(console, values, TypedValue(console, "Analog Value", code_line, false, ""));
+    AddValue(console, values, ShowValue(console, "Voltage Out", "Voltage", value, "V", failed));
+    ShowCodes(console, std::move(values), reference, full_scale, code, value);
     return;
   }
   const Quantity exact_code = SafeDivide(console, full_scale, reference, failed) * voltage;
@@ -89,8 +91,8 @@ void AdcConverter(Console& console) {
   }
   const std::string code_text = std::to_string(static_cast<std::int32_t>(exact_code));
   console.WriteLine("Analog Value: " + code_text);
-  figure.values.push_back(ComputedValue("Analog Value", code_text, "", failed));
-  figure.values.push_back(TypedValue("Voltage", voltage_line, !voltage_read, "V"));
-  PlotCodes(console, figure, reference, full_scale, static_cast<std::int32_t>(exact_code), voltage);
-  console.Show(figure);
+  AddValue(console, values, ComputedValue(console, "Analog Value", code_text, "", failed));
+  AddValue(console, values, TypedValue(console, "Voltage", voltage_line, !voltage_read, "V"));
+  ShowCodes(console, std::move(values), reference, full_scale,
+            static_cast<std::int32_t>(exact_code), voltage);
 }

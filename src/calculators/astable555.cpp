@@ -21,26 +21,25 @@ void Astable555(Console& console) {
   const Quantity high_time = kLn2 * c * (r1 + r2);
   const Quantity low_time = (kLn2 * c) * r2;
 
-  CircuitFigure figure{
-      "astable",
-      {TypedValue("R1", lines[0], r1 == 0, kOhmUnit), TypedValue("R2", lines[1], r2 == 0, kOhmUnit),
-       TypedValue("Capacitance", lines[2], c == 0, "F"),
-       ShowValue(console, "Frequency", "Frequency", frequency, "Hz", failed),
-       ShowValue(console, "High Time", "High Time", high_time, "s"),
-       ShowValue(console, "Low Time", "Low Time", low_time, "s")},
-      {},
-      {}};
+  ShownValue values[] = {TypedValue(console, "R1", lines[0], r1 == 0, kOhmUnit),
+                         TypedValue(console, "R2", lines[1], r2 == 0, kOhmUnit),
+                         TypedValue(console, "Capacitance", lines[2], c == 0, "F"),
+                         ShowValue(console, "Frequency", "Frequency", frequency, "Hz", failed),
+                         ShowValue(console, "High Time", "High Time", high_time, "s"),
+                         ShowValue(console, "Low Time", "Low Time", low_time, "s")};
   const std::optional<double> high_seconds = NarrowToDouble(high_time);
   const std::optional<double> low_seconds = NarrowToDouble(low_time);
   if (!high_seconds || !low_seconds) {
     console.Show(NoFigure{});
     return;
   }
+  if (!console.shows_figures()) return;
   // The dialogue writes no period; the picture's is written as the times are.
-  figure.drawing = AstableFigure{figure.values[4].text,
-                                 figure.values[5].text,
-                                 {FormatQuantity(period, console.numbers()), "s"},
-                                 *high_seconds,
-                                 *low_seconds};
-  console.Show(figure);
+  AstableFigure drawing{values[4]->text,
+                        values[5]->text,
+                        {FormatQuantity(period, console.numbers()), "s"},
+                        *high_seconds,
+                        *low_seconds};
+  console.Show(
+      CircuitFigure{"astable", ValuesToShow(console, std::move(values)), {}, std::move(drawing)});
 }

@@ -45,13 +45,13 @@ void BatteryDuration(Console& console) {
     return;
   }
   console.WriteLine("Duration: " + *duration);
-  CircuitFigure figure{
-      "amphours",
-      {TypedValue("Amp Hour Rating", amp_hours_line, amp_hours == 0, "Ah"),
-       TypedValue("Load", load_line, false, "A"), ComputedValue("Duration", *duration, "")},
-      {},
-      {}};
-  if (console.shows_figures() && HoldsAnAnswer(figure.values)) {
+  if (!console.shows_figures()) return;
+  CircuitFigure figure{"amphours",
+                       ValuesToShow(console, {TypedValue(console, "Amp Hour Rating", amp_hours_line,
+                                                         amp_hours == 0, "Ah"),
+                                              TypedValue(console, "Load", load_line, false, "A"),
+                                              ComputedValue(console, "Duration", *duration, "")})};
+  if (HoldsAnAnswer(figure.values)) {
     // The running time falls as 1 / I; its ticks are times as the dialogue writes them.
     std::optional<PlotFigure> plot = LogLogPlot(
         {load, amp_hours / load, figure.values[1].text, figure.values[2].text},

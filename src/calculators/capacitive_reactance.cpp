@@ -15,12 +15,9 @@ void CapacitiveReactance(Console& console) {
   const Quantity reactance = ReadQuantity(console, "Reactance(Xc)", lines[0]);
   const Quantity capacitance = ReadQuantity(console, "Capacitance", lines[1]);
   const Quantity frequency = ReadQuantity(console, "Frequency", lines[2]);
-  CircuitFigure figure{"creact",
-                       {TypedValue("Reactance(Xc)", lines[0], reactance == 0, kOhmUnit),
-                        TypedValue("Capacitance", lines[1], capacitance == 0, "F"),
-                        TypedValue("Frequency", lines[2], frequency == 0, "Hz")},
-                       {},
-                       {}};
+  ShownValue values[] = {TypedValue(console, "Reactance(Xc)", lines[0], reactance == 0, kOhmUnit),
+                         TypedValue(console, "Capacitance", lines[1], capacitance == 0, "F"),
+                         TypedValue(console, "Frequency", lines[2], frequency == 0, "Hz")};
 
   // Three independent tests on the values as typed: every blank field gets its own line.
   Quantity solved[3] = {reactance, capacitance, frequency};
@@ -28,23 +25,25 @@ void CapacitiveReactance(Console& console) {
     bool failed = false;
     const Quantity value = SafeDivide(console, 1, (kTwoPi * frequency) * capacitance, failed);
     solved[0] = value;
-    figure.values[0] = ShowValue(console, "Reactance", "Reactance(Xc)", value, kOhmUnit, failed);
+    values[0] = ShowValue(console, "Reactance", "Reactance(Xc)", value, kOhmUnit, failed);
   }
   if (capacitance == 0) {
     bool failed = false;
     const Quantity value =
         SafeDivide(console, SafeDivide(console, 1, reactance, failed), kTwoPi * frequency, failed);
     solved[1] = value;
-    figure.values[1] = ShowValue(console, "Capacitance", "Capacitance", value, "F", failed);
+    values[1] = ShowValue(console, "Capacitance", "Capacitance", value, "F", failed);
   }
   if (frequency == 0) {
     bool failed = false;
     const Quantity value = SafeDivide(console, SafeDivide(console, 1, reactance, failed),
                                       kTwoPi * capacitance, failed);
     solved[2] = value;
-    figure.values[2] = ShowValue(console, "Frequency", "Frequency", value, "Hz", failed);
+    values[2] = ShowValue(console, "Frequency", "Frequency", value, "Hz", failed);
   }
-  if (console.shows_figures() && HoldsAnAnswer(figure.values)) {
+  if (!console.shows_figures()) return;
+  CircuitFigure figure{"creact", ValuesToShow(console, std::move(values))};
+  if (HoldsAnAnswer(figure.values)) {
     // The reactance falls as 1 / f with the capacitance in place, typed or computed.
     const Quantity c = solved[1];
     std::optional<PlotFigure> plot = LogLogPlot(

@@ -50,10 +50,9 @@ void FuseRating(Console& console) {
   const std::string rating =
       FormatRating(FuseRatings[chosen - 1], console.numbers().decimal_separator);
   console.WriteLine("Fuse Rating: " + rating + "A");
+  if (!console.shows_figures()) return;
   console.Show(CircuitFigure{
-      "fuse",
-      {TypedValue("Voltage", voltage_line, false, "V"),
-       TypedValue("Amps", amps_line, amps == 0, "A"), ComputedValue("Fuse Rating", rating, "A")},
-      {},
-      {}});
+      "fuse", ValuesToShow(console, {TypedValue(console, "Voltage", voltage_line, false, "V"),
+                                     TypedValue(console, "Amps", amps_line, amps == 0, "A"),
+                                     ComputedValue(console, "Fuse Rating", rating, "A")})});
 }

@@ -15,32 +15,31 @@ void InductiveReactance(Console& console) {
   const Quantity reactance = ReadQuantity(console, "Reactance(Xl)", lines[0]);
   const Quantity inductance = ReadQuantity(console, "Inductance", lines[1]);
   const Quantity frequency = ReadQuantity(console, "Frequency", lines[2]);
-  CircuitFigure figure{"lreact",
-                       {TypedValue("Reactance(Xl)", lines[0], reactance == 0, kOhmUnit),
-                        TypedValue("Inductance", lines[1], inductance == 0, "H"),
-                        TypedValue("Frequency", lines[2], frequency == 0, "Hz")},
-                       {},
-                       {}};
+  ShownValue values[] = {TypedValue(console, "Reactance(Xl)", lines[0], reactance == 0, kOhmUnit),
+                         TypedValue(console, "Inductance", lines[1], inductance == 0, "H"),
+                         TypedValue(console, "Frequency", lines[2], frequency == 0, "Hz")};
 
   // Three independent tests on the values as typed: every blank field gets its own line.
   Quantity solved[3] = {reactance, inductance, frequency};
   if (reactance == 0) {
     solved[0] = (kTwoPi * frequency) * inductance;
-    figure.values[0] = ShowValue(console, "Reactance", "Reactance(Xl)", solved[0], kOhmUnit);
+    values[0] = ShowValue(console, "Reactance", "Reactance(Xl)", solved[0], kOhmUnit);
   }
   if (inductance == 0) {
     bool failed = false;
     const Quantity value = SafeDivide(console, reactance, kTwoPi * frequency, failed);
     solved[1] = value;
-    figure.values[1] = ShowValue(console, "Inductance", "Inductance", value, "H", failed);
+    values[1] = ShowValue(console, "Inductance", "Inductance", value, "H", failed);
   }
   if (frequency == 0) {
     bool failed = false;
     const Quantity value = SafeDivide(console, reactance, kTwoPi * inductance, failed);
     solved[2] = value;
-    figure.values[2] = ShowValue(console, "Frequency", "Frequency", value, "Hz", failed);
+    values[2] = ShowValue(console, "Frequency", "Frequency", value, "Hz", failed);
   }
-  if (console.shows_figures() && HoldsAnAnswer(figure.values)) {
+  if (!console.shows_figures()) return;
+  CircuitFigure figure{"lreact", ValuesToShow(console, std::move(values))};
+  if (HoldsAnAnswer(figure.values)) {
     // The reactance grows as f with the inductance in place, typed or computed.
     const Quantity l = solved[1];
     std::optional<PlotFigure> plot = LogLogPlot(

@@ -23,17 +23,16 @@ void LedResistor(Console& console) {
 
   bool failed = false;
   const Quantity resistance = SafeDivide(console, supply - forward_drop, current, failed);
-  CircuitFigure figure{
-      "led",
-      {TypedValue("Voltage In", supply_line, supply == 0, "V"),
-       TypedValue("Forward Voltage Drop", drop_line, forward_drop == 0, "V"),
-       TypedValue("Current", current_line, milliamperes == 0, "mA"),
-       ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit, failed),
-       ShowValue(console, "Power", "Power", (current * current) * resistance, "W", failed)},
-      {},
-      {}};
+  ShownValue values[] = {
+      TypedValue(console, "Voltage In", supply_line, supply == 0, "V"),
+      TypedValue(console, "Forward Voltage Drop", drop_line, forward_drop == 0, "V"),
+      TypedValue(console, "Current", current_line, milliamperes == 0, "mA"),
+      ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit, failed),
+      ShowValue(console, "Power", "Power", (current * current) * resistance, "W", failed)};
+  if (!console.shows_figures()) return;
+  CircuitFigure figure{"led", ValuesToShow(console, std::move(values))};
   // The current a standard resistor lets through the LED.
-  const CircuitEffect effect{"Current", "A", [supply, forward_drop](Quantity r) {
+  const CircuitEffect effect{"Current", "A", [&supply, &forward_drop](Quantity r) {
                                return std::optional<Quantity>((supply - forward_drop) / r);
                              }};
   if (!failed) figure.standard = StandardParts(console, resistance, "Resistance", &effect);

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calculators/calculators.h"
 #include "calculators/timer_constants.h"
@@ -50,46 +51,43 @@ void Monostable(Console& console) {
   Quantity t = ReadQuantity(console, "Enter Period(in seconds)", lines[1]);
   Quantity r = ReadQuantity(console, "Enter Resistance", lines[2]);
   Quantity c = ReadQuantity(console, "Enter Capacitance", lines[3]);
-  CircuitFigure figure{"mono",
-                       {TypedValue("Time constant", lines[0], false, ""),
-                        TypedValue("Period", lines[1], t == 0, "s"),
-                        TypedValue("Resistance", lines[2], r == 0, kOhmUnit),
-                        TypedValue("Capacitance", lines[3], c == 0, "F")},
-                       {},
-                       {}};
+  ShownValue values[] = {TypedValue(console, "Time constant", lines[0], false, ""),
+                         TypedValue(console, "Period", lines[1], t == 0, "s"),
+                         TypedValue(console, "Resistance", lines[2], r == 0, kOhmUnit),
+                         TypedValue(console, "Capacitance", lines[3], c == 0, "F")};
 
-  // A period typed is not written again: the picture's is written as a computed one is.
-  std::string pulse_text;
+  ShownValue duration;  // a computed period's, after it
   if (t == 0) {
     t = (r * c) * k;
     const double days = ToDayValue(t * static_cast<Quantity>(kOneSecond));
     const std::string clock = FormatClock(days, console.numbers().time_separator);
     console.WriteLine("Duration: " + clock);
-    figure.values[1] = ShowValue(console, "Time Period", "Period", t, "s");
-    figure.values.insert(figure.values.begin() + 2, ComputedValue("Duration", clock, ""));
-    pulse_text = figure.values[1].text.number;
-  } else {
-    pulse_text = FormatQuantity(t, console.numbers());
+    values[1] = ShowValue(console, "Time Period", "Period", t, "s");
+    duration = ComputedValue(console, "Duration", clock, "");
   }
-  // The resistance and the capacitance are the last two values.
-  const size_t resistance_at = figure.values.size() - 2;
   if (r == 0) {
     bool failed = false;
     const Quantity value = SafeDivide(console, t, k * c, failed);
-    figure.values[resistance_at] =
-        ShowValue(console, "Resistance", "Resistance", value, kOhmUnit, failed);
+    values[2] = ShowValue(console, "Resistance", "Resistance", value, kOhmUnit, failed);
   }
   if (c == 0) {
     bool failed = false;
     const Quantity value = SafeDivide(console, t, r * k, failed);
-    figure.values[resistance_at + 1] =
-        ShowValue(console, "Capacitance", "Capacitance", value, "F", failed);
+    values[3] = ShowValue(console, "Capacitance", "Capacitance", value, "F", failed);
   }
   const std::optional<double> pulse_seconds = NarrowToDouble(t);
   if (!pulse_seconds) {
     console.Show(NoFigure{});
     return;
   }
-  figure.drawing = MonostableFigure{{pulse_text, "s"}, *pulse_seconds};
+  if (!console.shows_figures()) return;
+  // A period typed is not written again: the picture's is written as a computed one is.
+  const std::string pulse_text =
+      duration ? values[1]->text.number : FormatQuantity(t, console.numbers());
+  CircuitFigure figure{"mono",
+                       ValuesToShow(console, std::move(values)),
+                       {},
+                       MonostableFigure{{pulse_text, "s"}, *pulse_seconds}};
+  if (duration) figure.values.insert(figure.values.begin() + 2, std::move(*duration));
   console.Show(figure);
 }

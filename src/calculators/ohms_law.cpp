@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "calculators/calculators.h"
 #include "parts/standard_parts.h"
 #include "quantity/figure_values.h"
@@ -11,19 +13,18 @@ void OhmsLaw(Console& console) {
   std::string current_line;
   Quantity voltage = ReadQuantity(console, "Enter Voltage", voltage_line);
   Quantity current = ReadQuantity(console, "Enter Current", current_line);
-  CircuitFigure figure{"ohmslaw", {}, {}, {}};
-  FigureValue voltage_value = TypedValue("Voltage", voltage_line, voltage == 0, "V");
-  FigureValue current_value = TypedValue("Current", current_line, current == 0, "A");
 
   if (voltage * current > 0) {
     const Quantity resistance = SafeDivide(console, voltage, current);
-    figure.values = {voltage_value, current_value,
-                     ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit),
-                     ShowValue(console, "Power", "Power", voltage * current, "W")};
+    ShownValue values[] = {TypedValue(console, "Voltage", voltage_line, false, "V"),
+                           TypedValue(console, "Current", current_line, false, "A"),
+                           ShowValue(console, "Resistance", "Resistance", resistance, kOhmUnit),
+                           ShowValue(console, "Power", "Power", voltage * current, "W")};
+    if (!console.shows_figures()) return;
     // A standard part passes another current at the same voltage.
-    const CircuitEffect effect{"Current", "A", [voltage](Quantity r) { return voltage / r; }};
-    figure.standard = StandardParts(console, resistance, "Resistance", &effect);
-    console.Show(figure);
+    const CircuitEffect effect{"Current", "A", [&voltage](Quantity r) { return voltage / r; }};
+    console.Show(CircuitFigure{"ohmslaw", ValuesToShow(console, std::move(values)),
+                               StandardParts(console, resistance, "Resistance", &effect)});
     return;
   }
 
@@ -31,6 +32,8 @@ void OhmsLaw(Console& console) {
   // in the second case, where neither test below uses it.
   std::string resistance_line;
   const Quantity resistance = ReadQuantity(console, "Enter Resistance", resistance_line);
+  ShownValue voltage_value = TypedValue(console, "Voltage", voltage_line, voltage == 0, "V");
+  ShownValue current_value = TypedValue(console, "Current", current_line, current == 0, "A");
   bool failed = false;
   if (voltage == 0) {
     voltage = current * resistance;
@@ -40,8 +43,10 @@ void OhmsLaw(Console& console) {
     current = SafeDivide(console, voltage, resistance, failed);
     current_value = ShowValue(console, "Curent", "Current", current, "A", failed);
   }
-  figure.values = {voltage_value, current_value,
-                   TypedValue("Resistance", resistance_line, resistance == 0, kOhmUnit),
-                   ShowValue(console, "Power", "Power", voltage * current, "W", failed)};
-  console.Show(figure);
+  ShownValue values[] = {
+      std::move(voltage_value), std::move(current_value),
+      TypedValue(console, "Resistance", resistance_line, resistance == 0, kOhmUnit),
+      ShowValue(console, "Power", "Power", voltage * current, "W", failed)};
+  if (!console.shows_figures()) return;
+  console.Show(CircuitFigure{"ohmslaw", ValuesToShow(console, std::move(values))});
 }

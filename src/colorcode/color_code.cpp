@@ -75,7 +75,9 @@ void ResistorColorCode(Console& console) {
       return;
     }
     bands.push_back(kColorKeys[key].meaning);
-    figure.bands.push_back({static_cast<BandColor>(key), std::string(kColorKeys[key].name)});
+    if (console.shows_figures()) {
+      figure.bands.push_back({static_cast<BandColor>(key), std::string(kColorKeys[key].name)});
+    }
   }
 
   // All bands but the last two are digits; then come the multiplier and the tolerance.
@@ -92,10 +94,13 @@ void ResistorColorCode(Console& console) {
   figure.resistance = {ShowQuantity(console, "Resistance", resistance), kOhmUnit};
   figure.tolerance = {FormatGeneral(tolerance, console.numbers()), "%"};
   console.WriteLine("Tolerance: " + figure.tolerance.number + "%");
-  console.Show(CircuitFigure{"rcode",
-                             {TypedValue("Color code", answer, false, ""),
-                              ComputedValue("Resistance", figure.resistance.number, kOhmUnit),
-                              ComputedValue("Tolerance", figure.tolerance.number, "%")},
-                             {},
-                             figure});
+  if (!console.shows_figures()) return;
+  console.Show(CircuitFigure{
+      "rcode",
+      ValuesToShow(console,
+                   {TypedValue(console, "Color code", answer, false, ""),
+                    ComputedValue(console, "Resistance", figure.resistance.number, kOhmUnit),
+                    ComputedValue(console, "Tolerance", figure.tolerance.number, "%")}),
+      {},
+      figure});
 }

@@ -9,6 +9,10 @@ Console::Console(TextOutput& out, LineSource& input, NumberSettings numbers,
                  std::filesystem::path data_directory)
     : out_(out), input_(input), numbers_(numbers), data_directory_(std::move(data_directory)) {}
 
+void Console::ShowOnView(const CircuitFigure& figure) { Show(Figure(figure)); }
+
+void Console::ShowOnView(NoFigure nothing) { Show(Figure(nothing)); }
+
 bool Console::ReadLine(std::string_view prompt, std::string& line, ReadKind kind) {
   // A failed output stays failed: libc++ would drop the prompt quietly and read on. The session
   // ends as on any failed write, with its message and status (ExitStatus).

@@ -63,7 +63,15 @@ class Console {
       ++figures_shown_;
       return;
     }
-    Show(Figure(figure));
+    ShowOnView(figure);
+  }
+  /// As Show(Figure), without building a Figure where no view shows it (a pipe).
+  void Show(NoFigure nothing) {
+    if (figure_view_ == nullptr) {
+      ++figures_shown_;
+      return;
+    }
+    ShowOnView(nothing);
   }
   /// Writes a band colour's name, in its colour where the edge shows colours.
   void WriteColorName(std::string_view name, BandColor color) {
@@ -89,6 +97,9 @@ class Console {
   const std::filesystem::path& data_directory() const { return data_directory_; }
 
  private:
+  void ShowOnView(const CircuitFigure& figure);
+  void ShowOnView(NoFigure nothing);
+
   // What the streams' console writes and reads through; null for the others.
   std::unique_ptr<TextOutput> own_output_;
   std::unique_ptr<LineSource> own_input_;

@@ -1,6 +1,7 @@
 #include "console/descriptor_buffers.h"
 
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "console/descriptor_io.h"
@@ -29,6 +30,16 @@ StandardOutputBuffer::int_type StandardOutputBuffer::overflow(int_type c) {
     pbump(1);
   }
   return traits_type::not_eof(c);
+}
+
+std::streamsize StandardOutputBuffer::xsputn(const char* text, std::streamsize count) {
+  // A text that fits what is left of the block, as nearly every one does, is one copy.
+  if (count <= epptr() - pptr()) {
+    std::memcpy(pptr(), text, static_cast<size_t>(count));
+    pbump(static_cast<int>(count));
+    return count;
+  }
+  return std::streambuf::xsputn(text, count);
 }
 
 int StandardOutputBuffer::sync() {

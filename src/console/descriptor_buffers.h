@@ -3,13 +3,16 @@
 #include <array>
 #include <streambuf>
 
+#include "console/line_buffer.h"
+
 /// Stream buffers over the process's standard input and output descriptors. A failed read or
 /// write throws StreamFailure with the system's reason, so that it cannot pass for the end of the
 /// input; a stream on them needs exceptions(badbit) for the throw to get through (Console sets it).
 
 /// Reads standard input in blocks. A read takes what the descriptor has (a line from a terminal
-/// or a pipe) instead of waiting for a whole block.
-class StandardInputBuffer : public std::streambuf {
+/// or a pipe) instead of waiting for a whole block; a console's StreamLines takes whole lines
+/// from the block (LineBuffer).
+class StandardInputBuffer final : public LineBuffer {
  public:
   explicit StandardInputBuffer(int descriptor = 0) : descriptor_(descriptor) {}
 
@@ -29,6 +32,7 @@ class StandardOutputBuffer : public std::streambuf {
 
  protected:
   int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* text, std::streamsize count) override;
   int sync() override;
 
  private:

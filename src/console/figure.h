@@ -140,7 +140,7 @@ constexpr std::string_view ValueRoleName(ValueRole role) {
 struct FigureValue {
   std::string name;
   FigureText text;
-  ValueRole role;
+  ValueRole role = ValueRole::kGiven;
 };
 
 /// What the circuit does with a standard part in place of the computed value (the LED's current,
@@ -163,12 +163,15 @@ struct StandardPart {
 /// What one command computed: the values of its circuit in the order the dialogue met them, the
 /// standard parts for a computed resistance, and the fields of the pictures that draw more than
 /// values (a colour code's bands, a 555's output, the plot of a reactance, a converter's codes or
-/// a battery's running time).
+/// a battery's running time). Every member after the kind has its default: written with only its
+/// first members ({"ohmslaw"}), a figure is built without first zeroing the few hundred bytes of
+/// the drawing, as a member initialized from {} would be.
 struct CircuitFigure {
-  std::string kind;  ///< the command word: "ohmslaw", "vd", "sresistor" ...
-  std::vector<FigureValue> values;
-  std::vector<StandardPart> standard;
-  std::variant<std::monostate, ResistorFigure, AstableFigure, MonostableFigure, PlotFigure> drawing;
+  std::string_view kind;  ///< the command word, as its handler writes it: "ohmslaw", "vd" ...
+  std::vector<FigureValue> values = {};
+  std::vector<StandardPart> standard = {};
+  std::variant<std::monostate, ResistorFigure, AstableFigure, MonostableFigure, PlotFigure>
+      drawing = std::monostate();
 };
 
 /// Nothing to show: what was shown before no longer holds (a command whose answer has no picture,

@@ -1,7 +1,5 @@
 #include "console/text.h"
 
-#include <algorithm>
-
 namespace {
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
@@ -15,8 +13,12 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), SameIgnoringCase);
+  if (text.size() < prefix.size()) return false;
+  // Most characters are the same bytes already (a command word typed in lower case).
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (text[i] != prefix[i] && !SameIgnoringCase(text[i], prefix[i])) return false;
+  }
+  return true;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

@@ -13,7 +13,8 @@ std::optional<PartEffect> EffectOf(const CircuitEffect* effect, Quantity resista
   if (effect == nullptr) return std::nullopt;
   const std::optional<Quantity> value = effect->of(resistance);
   if (!value || !IsFinite(*value)) return std::nullopt;
-  return PartEffect{effect->name, {FormatQuantity(*value, numbers), effect->unit}};
+  return PartEffect{std::string(effect->name),
+                    {FormatQuantity(*value, numbers), std::string(effect->unit)}};
 }
 
 }  // namespace

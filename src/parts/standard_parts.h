@@ -13,10 +13,11 @@
 
 /// What the circuit does with a part of the given resistance in place of the computed one (the
 /// LED's current, the divider's output), in `unit`; nothing where it cannot say (its division
-/// would be by 0).
+/// would be by 0). StandardParts calls `of` only while it runs, so a lambda that captures by
+/// reference serves: it is held without an allocation, which a copied 80-bit value may need.
 struct CircuitEffect {
-  std::string name;
-  std::string unit;
+  std::string_view name;
+  std::string_view unit;
   std::function<std::optional<Quantity>(Quantity resistance)> of;
 };
 

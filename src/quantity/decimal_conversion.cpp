@@ -9,12 +9,12 @@
 
 namespace {
 
-/// 10^k for k = 0 to 27, each exact in 64 significand bits: 5^k x 2^k with 5^27 < 2^64.
+/// 10^k for k = 0 to 27, each 5^k x 2^k.
 struct ExactPowersOfTen {
-  ExtendedBits power[28];
+  ExtendedBits power[kLargestExactPowerOfTen + 1];
   constexpr ExactPowersOfTen() : power() {
     uint64_t five = 1;
-    for (int k = 0; k < 28; ++k, five *= 5) power[k] = NormalBits(five, k);
+    for (int k = 0; k <= kLargestExactPowerOfTen; ++k, five *= 5) power[k] = NormalBits(five, k);
   }
 };
 constexpr ExactPowersOfTen kExactPowersOfTen;
@@ -50,6 +50,11 @@ ExtendedBits RoundBig(bool negative, const BigInteger& value, int64_t exponent) 
 
 }  // namespace
 
+ExtendedBits ExactPowerOfTen(int k) {
+  assert(k >= 0 && k <= kLargestExactPowerOfTen);
+  return kExactPowersOfTen.power[k];
+}
+
 ExtendedBits DecimalToExtended(const DecimalText& text) {
   const DigitRun digits{text.integer_digits, text.fraction_digits};
   size_t first = 0;
@@ -68,7 +73,7 @@ ExtendedBits DecimalToExtended(const DecimalText& text) {
   }
   if (leading < kSmallestLeadingExponent) return WithSign({0, 0}, text.negative);
 
-  if (count <= 19 && exponent >= -27 && exponent <= 27) {
+  if (count <= 19 && exponent >= -kLargestExactPowerOfTen && exponent <= kLargestExactPowerOfTen) {
     uint64_t significant = 0;
     for (size_t i = first; i < end; ++i)
       significant = significant * 10 + static_cast<uint64_t>(digits[i] - '0');

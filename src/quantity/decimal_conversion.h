@@ -20,6 +20,11 @@ struct DecimalText {
 /// the digits fit in 64 bits and the power of ten is exact, exact integer arithmetic otherwise.
 ExtendedBits DecimalToExtended(const DecimalText& text);
 
+/// The largest k whose 10^k is exact in 64 significand bits (5^27 < 2^64).
+inline constexpr int kLargestExactPowerOfTen = 27;
+/// 10^k for k = 0 to kLargestExactPowerOfTen, exact.
+ExtendedBits ExactPowerOfTen(int k);
+
 /// The first `count` (1 to 18) significant decimal digits of a finite positive value, correctly
 /// rounded (ties to even), into `digits`; returns the decimal exponent of the first.
 int ExtendedDecimalDigits(ExtendedBits magnitude, int count, char* digits);

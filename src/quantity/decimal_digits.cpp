@@ -1,7 +1,6 @@
 #include "quantity/decimal_digits.h"
 
 #include <cassert>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -40,38 +39,43 @@ constexpr uint64_t kPowersOfTen[] = {1ull,
 constexpr uint64_t kLowest = kPowersOfTen[DecimalDigits::kCount - 1];
 constexpr uint64_t kBeyond = kPowersOfTen[DecimalDigits::kCount];
 
+static_assert(DecimalDigits::kCount % 2 == 0);
+
 void WriteDigits(uint64_t n, DecimalDigits& out) {
-  for (int i = DecimalDigits::kCount; i-- > 0;) {
-    out.digits[i] = static_cast<char>('0' + n % 10);
-    n /= 10;
+  for (int i = DecimalDigits::kCount; i > 0; i -= 2) {
+    std::memcpy(out.digits + i - 2, kDigitPairs.of(n % 100), 2);
+    n /= 100;
   }
 }
 
-/// The same digits by exact integer arithmetic, for magnitudes of about 10^-2 to 10^18 (every
-/// scaled result of a calculation lands there). False outside that range.
-bool DigitsByIntegers(Quantity magnitude, DecimalDigits& out) {
+}  // namespace
+
+std::optional<DecimalInteger> SignificantInteger(Quantity magnitude) {
+  assert(IsFinite(magnitude) && !SignBit(magnitude));
+  if (magnitude == 0) return DecimalInteger{0, 0};
   const ExtendedBits bits = BitsOf(magnitude);
   const uint64_t significand = bits.significand;
-  if (KindOf(bits) != ExtendedKind::kNormal) return false;
+  if (KindOf(bits) != ExtendedKind::kNormal) return std::nullopt;
   const int biased = BiasedExponent(bits);
   const int shift = kExtendedBias + 63 - biased;  // magnitude = significand / 2^shift
-  if (shift < 0 || shift > 127) return false;
+  if (shift < 0 || shift > 127) return std::nullopt;
 
-  // A first guess at the decimal exponent from the binary one; corrected below.
-  int exponent = static_cast<int>(std::floor((63 - shift) * 0.30102999566398120));
+  // A first guess at the decimal exponent from the binary one, floor((63 - shift) log10 2) in
+  // integers; corrected below.
+  int exponent = ((63 - shift) * 78913) >> 18;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int scale = DecimalDigits::kCount - 1 - exponent;
-    if (scale < 0 || scale > 19) return false;
+    if (scale < 0 || scale > 19) return std::nullopt;
     const UInt128 product = static_cast<UInt128>(significand) * kPowersOfTen[scale];
     uint64_t whole;
     UInt128 rest = 0;
     UInt128 half = 0;
     if (shift == 0) {
-      if (product >> 64 != 0) return false;
+      if (product >> 64 != 0) return std::nullopt;
       whole = static_cast<uint64_t>(product);
     } else {
       const UInt128 whole_wide = product >> shift;
-      if (whole_wide >> 64 != 0) return false;
+      if (whole_wide >> 64 != 0) return std::nullopt;
       whole = static_cast<uint64_t>(whole_wide);
       rest = product & ((static_cast<UInt128>(1) << shift) - 1);
       half = static_cast<UInt128>(1) << (shift - 1);
@@ -89,23 +93,17 @@ bool DigitsByIntegers(Quantity magnitude, DecimalDigits& out) {
       whole = kLowest;
       ++exponent;
     }
-    WriteDigits(whole, out);
-    out.exponent = exponent;
-    return true;
+    return DecimalInteger{whole, exponent};
   }
-  return false;
+  return std::nullopt;
 }
-
-}  // namespace
 
 DecimalDigits SignificantDigits(Quantity magnitude) {
   assert(IsFinite(magnitude) && !SignBit(magnitude));
+  const std::optional<DecimalInteger> number = SignificantInteger(magnitude);
+  if (!number) return DigitsByConversion(magnitude);
   DecimalDigits result;
-  if (magnitude == 0) {
-    std::memset(result.digits, '0', sizeof result.digits);
-    result.exponent = 0;
-    return result;
-  }
-  if (DigitsByIntegers(magnitude, result)) return result;
-  return DigitsByConversion(magnitude);
+  WriteDigits(number->digits, result);
+  result.exponent = number->exponent;
+  return result;
 }

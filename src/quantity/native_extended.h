@@ -21,17 +21,20 @@ inline long double ScaleByPowerOfTwo(long double x, int exponent) {
 inline long double TruncatedRemainder(long double x, long double y) { return std::fmod(x, y); }
 inline long double RoundToEven(long double x) { return std::nearbyint(x); }
 
+// The x87 format lives only on little-endian x86: its fields are copied whole, as they lie there.
 inline ExtendedBits BitsOf(long double x) {
-  unsigned char bytes[sizeof x];
-  std::memcpy(bytes, &x, sizeof bytes);
-  return BitsFromBytes(bytes);
+  ExtendedBits bits;
+  std::memcpy(&bits.significand, &x, sizeof bits.significand);
+  std::memcpy(&bits.sign_exponent, reinterpret_cast<const unsigned char*>(&x) + 8,
+              sizeof bits.sign_exponent);
+  return bits;
 }
 
 inline long double LongDoubleFromBits(ExtendedBits bits) {
-  unsigned char bytes[sizeof(long double)] = {};
-  BytesFromBits(bits, bytes);
-  long double x;
-  std::memcpy(&x, bytes, sizeof x);
+  long double x = 0;
+  std::memcpy(&x, &bits.significand, sizeof bits.significand);
+  std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &bits.sign_exponent,
+              sizeof bits.sign_exponent);
   return x;
 }
 

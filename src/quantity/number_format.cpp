@@ -1,7 +1,12 @@
 #include "quantity/number_format.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "quantity/decimal_digits.h"
 
@@ -89,15 +94,76 @@ void PutScientific(bool negative, const DecimalDigits& number, const NumberSetti
   PutExponent(number.exponent, out);
 }
 
+/// 10^0 to 10^18.
+constexpr struct PowersOfTen {
+  uint64_t of[DecimalDigits::kCount + 1];
+  constexpr PowersOfTen() : of() {
+    of[0] = 1;
+    for (int k = 1; k <= DecimalDigits::kCount; ++k) of[k] = of[k - 1] * 10;
+  }
+} kPowersOfTen;
+
+/// The value x 1000 rounded half away from zero at its 18 digits, as the decimal digits of a
+/// whole number, put at the end of `room`: a number below 10^14 only.
+std::string_view ThousandthsOf(DecimalInteger number, char (&room)[DecimalDigits::kCount]) {
+  // The digits kept are those before the third decimal's next one.
+  const int keep = number.exponent + 4;
+  assert(keep < DecimalDigits::kCount);
+  uint64_t thousandths = 0;
+  if (keep == 0) {
+    thousandths = number.digits >= 5 * kPowersOfTen.of[DecimalDigits::kCount - 1] ? 1 : 0;
+  } else if (keep > 0) {
+    const uint64_t unit = kPowersOfTen.of[DecimalDigits::kCount - keep];
+    thousandths = number.digits / unit + (number.digits % unit >= unit / 2 ? 1 : 0);
+  }
+  char* first = std::end(room);
+  for (; thousandths >= 10; thousandths /= 100) {
+    first -= 2;
+    std::memcpy(first, kDigitPairs.of(thousandths % 100), 2);
+  }
+  if (thousandths != 0) *--first = static_cast<char>('0' + thousandths);
+  return std::string_view(first, static_cast<size_t>(std::end(room) - first));
+}
+
+/// "#,###.000" from the value x 1000 as a whole number's decimal digits (leading zeros allowed).
+void PutThousandths(bool negative, std::string_view thousandths, const NumberSettings& numbers,
+                    TextOut& out) {
+  while (!thousandths.empty() && thousandths.front() == '0') thousandths.remove_prefix(1);
+  if (negative && !thousandths.empty()) out.Put('-');
+  // The integer part in groups of three from the right: the first holds what is left over.
+  const size_t integer_count = thousandths.size() > 3 ? thousandths.size() - 3 : 0;
+  size_t group_end = integer_count % 3 == 0 ? 3 : integer_count % 3;
+  for (size_t i = 0; i < integer_count; group_end += 3) {
+    if (i > 0 && numbers.thousands_separator != '\0') out.Put(numbers.thousands_separator);
+    for (; i < group_end; ++i) out.Put(thousandths[i]);
+  }
+  out.Put(numbers.decimal_separator);
+  // Three decimals, led by zeros below one hundredth.
+  if (thousandths.size() >= 3) {
+    out.Put(thousandths.data() + integer_count, 3);
+  } else {
+    for (size_t i = thousandths.size(); i < 3; ++i) out.Put('0');
+    for (const char digit : thousandths) out.Put(digit);
+  }
+}
+
 }  // namespace
 
 size_t FormatThreeDecimals(Quantity value, const NumberSettings& numbers, char* buffer) {
+  TextOut out{buffer, buffer};
   if (!IsFinite(value)) {
-    TextOut out{buffer, buffer};
     PutNonFinite(value, out);
     return out.size();
   }
-  return FormatThreeDecimals(SignBit(value), SignificantDigits(Abs(value)), numbers, buffer);
+  // Below 10^14 the thousandths fit one integer, and so does the rounding at the third decimal,
+  // without writing the 18 digits first.
+  const std::optional<DecimalInteger> number = SignificantInteger(Abs(value));
+  if (!number || number->exponent + 4 >= DecimalDigits::kCount) {
+    return FormatThreeDecimals(SignBit(value), SignificantDigits(Abs(value)), numbers, buffer);
+  }
+  char room[DecimalDigits::kCount];
+  PutThousandths(SignBit(value), ThousandthsOf(*number, room), numbers, out);
+  return out.size();
 }
 
 size_t FormatThreeDecimals(bool negative, const DecimalDigits& number,
@@ -124,23 +190,7 @@ size_t FormatThreeDecimals(bool negative, const DecimalDigits& number,
     std::memcpy(thousandths, number.digits, count);
     if (number.digits[count] >= '5' && IncrementDigits(thousandths, count)) ++count;
   }
-
-  size_t first = 0;
-  while (first < count && thousandths[first] == '0') ++first;
-  const bool is_zero = first == count;
-  const size_t significant = count - first;
-  if (negative && !is_zero) out.Put('-');
-  const char* digits = thousandths + first;
-  const size_t integer_count = significant > 3 ? significant - 3 : 0;
-  for (size_t i = 0; i < integer_count; ++i) {
-    if (i > 0 && (integer_count - i) % 3 == 0 && numbers.thousands_separator != '\0') {
-      out.Put(numbers.thousands_separator);
-    }
-    out.Put(digits[i]);
-  }
-  out.Put(numbers.decimal_separator);
-  for (size_t i = significant; i < 3; ++i) out.Put('0');
-  out.Put(digits + integer_count, significant - integer_count);
+  PutThousandths(negative, std::string_view(thousandths, count), numbers, out);
   return out.size();
 }
 

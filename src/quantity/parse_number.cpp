@@ -1,10 +1,40 @@
 #include "quantity/parse_number.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "quantity/decimal_conversion.h"
 
 namespace {
+
+/// The number where its significant digits fit in 64 bits (19 of them) and the power of ten of
+/// its exponent is exact: one product or quotient of exact values in the quantity's arithmetic,
+/// rounded once, so the nearest value as DecimalToExtended gives it, and the common answer's
+/// cheap way there (the x87 unit's own instruction natively). Nothing for any other number.
+std::optional<Quantity> QuickDecimal(const DecimalText& number) {
+  uint64_t significand = 0;
+  int significant_digits = 0;
+  for (const std::string_view digits : {number.integer_digits, number.fraction_digits}) {
+    for (const char digit : digits) {
+      significand = significand * 10 + static_cast<uint64_t>(digit - '0');
+      significant_digits += significand != 0;
+      if (significant_digits > 19) return std::nullopt;
+    }
+  }
+  const int64_t exponent =
+      significand == 0 ? 0 : number.exponent - static_cast<int64_t>(number.fraction_digits.size());
+  if (exponent < -kLargestExactPowerOfTen || exponent > kLargestExactPowerOfTen) {
+    return std::nullopt;
+  }
+  Quantity value = static_cast<Quantity>(significand);
+  // A whole number, the most common answer, is exact already.
+  if (exponent != 0) {
+    const Quantity power =
+        QuantityFromBits(ExactPowerOfTen(static_cast<int>(exponent < 0 ? -exponent : exponent)));
+    value = exponent < 0 ? value / power : value * power;
+  }
+  return number.negative ? -value : value;
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -70,6 +100,10 @@ bool ParseDecimal(std::string_view text, char decimal_separator, Quantity& value
   number.fraction_digits = text.substr(fraction_begin, fraction_end - fraction_begin);
   number.exponent = ReadExponent(text.substr(exponent_begin, exponent_end - exponent_begin));
   // A lone separator reads as zero, as does any run of zeros.
+  if (const std::optional<Quantity> quick = QuickDecimal(number)) {
+    value = *quick;
+    return true;
+  }
   const Quantity converted = QuantityFromBits(DecimalToExtended(number));
   if (!IsFinite(converted)) return false;
   value = converted;

@@ -1,5 +1,7 @@
 #include "quantity/show_quantity.h"
 
+#include <cstring>
+
 #include "quantity/number_format.h"
 
 int DisplayPrefixExponent(Quantity value) {
@@ -20,7 +22,8 @@ char DisplayPrefixLetter(int k) {
 
 size_t FormatQuantity(Quantity value, const NumberSettings& numbers, char* out) {
   const int k = DisplayPrefixExponent(value);
-  const Quantity scaled = value / PowerOfTen(k);
+  // Without a prefix the value is its own scaled value (the software type's division is dear).
+  const Quantity scaled = k == 0 ? value : value / PowerOfTen(k);
   size_t length = 0;
   if (IsFinite(value) && !IsFinite(scaled)) {
     // Only the scaling overflowed: scale the decimal digits instead, so a finite value never
@@ -42,11 +45,24 @@ std::string FormatQuantity(Quantity value, const NumberSettings& numbers) {
 }
 
 std::string ShowQuantity(Console& console, std::string_view label, Quantity value) {
-  char text[kMaxQuantityText + 2];
-  text[0] = ':';
-  const size_t length = FormatQuantity(value, console.numbers(), text + 1);
-  text[length + 1] = '\n';
-  console.Write(label);
-  console.Write(std::string_view(text, length + 2));
-  return std::string(text + 1, length);
+  char text[kMaxQuantityText];
+  return std::string(text, ShowQuantity(console, label, value, text));
+}
+
+size_t ShowQuantity(Console& console, std::string_view label, Quantity value, char* text) {
+  const size_t length = FormatQuantity(value, console.numbers(), text);
+  // The line goes out in one write where the label fits beside the number, as every label does.
+  char line[64 + kMaxQuantityText + 2];
+  if (label.size() + length + 2 > sizeof line) {
+    console.Write(label);
+    console.Write(":");
+    console.WriteLine(std::string_view(text, length));
+    return length;
+  }
+  std::memcpy(line, label.data(), label.size());
+  line[label.size()] = ':';
+  std::memcpy(line + label.size() + 1, text, length);
+  line[label.size() + 1 + length] = '\n';
+  console.Write(std::string_view(line, label.size() + length + 2));
+  return length;
 }

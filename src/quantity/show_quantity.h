@@ -30,3 +30,5 @@ std::string FormatQuantity(Quantity value, const NumberSettings& numbers);
 /// Writes "label:", the value's FormatQuantity text and a line end; returns the text, so that a
 /// figure says the number in the characters the dialogue wrote.
 std::string ShowQuantity(Console& console, std::string_view label, Quantity value);
+/// The same, with the text put into `text` (kMaxQuantityText bytes): returns its length.
+size_t ShowQuantity(Console& console, std::string_view label, Quantity value, char* text);

@@ -24,13 +24,16 @@ int SelectCommandByScore(const TCommandList& commands, std::string_view line) {
 
 int FindTypedWord(const TCommandList& commands, std::string_view line) {
   while (!line.empty() && static_cast<unsigned char>(line.back()) <= 32) line.remove_suffix(1);
-  for (size_t p = 0; p < commands.size(); ++p) {
-    const std::string_view word = commands[p].word;
+  if (line.empty()) return -1;
+  const char first = ToLowerAscii(line[0]);
+  int p = 0;
+  for (const TCommandEntry& entry : commands) {
     // Most words differ from the line in length or first letter, seen without a call.
-    if (word.size() == line.size() && !word.empty() && SameIgnoringCase(word[0], line[0]) &&
-        EqualsIgnoringCase(line, word)) {
-      return static_cast<int>(p);
+    if (entry.word.size() == line.size() && ToLowerAscii(entry.word[0]) == first &&
+        EqualsIgnoringCase(line, entry.word)) {
+      return p;
     }
+    ++p;
   }
   return -1;
 }

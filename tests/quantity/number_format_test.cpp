@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "quantity/decimal_digits.h"
+#include "quantity/parse_number.h"
+
 namespace {
 
 TEST(FormatThreeDecimals, RoundsHalfAwayFromZeroOnEighteenDigits) {
@@ -25,6 +32,37 @@ TEST(FormatThreeDecimals, RoundsHalfAwayFromZeroOnEighteenDigits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
     EXPECT_EQ(FormatThreeDecimals(c.value, numbers), c.expected);
+  }
+}
+
+TEST(FormatThreeDecimals, WritesAValueAsItsEighteenDigitsAcrossTheRange) {
+  // A value below 10^14 is rounded at the third decimal as one integer; the same value's 18
+  // digits must give the same text. Short decimals land on the ties of the third decimal and of
+  // the 18 digits, with the carries they bring; random encodings fill the range between them.
+  const NumberSettings numbers;
+  std::mt19937_64 random(20261219);
+  for (int i = 0; i < 300000; ++i) {
+    Quantity value = 0;
+    if (i % 2 == 0) {
+      std::string text = random() % 4 == 0 ? "-" : "";
+      for (uint64_t digits = 1 + random() % 19; digits-- > 0;) {
+        text += static_cast<char>('0' + random() % 10);
+      }
+      if (i % 4 == 0) text += '5';
+      text += 'e';
+      text += std::to_string(static_cast<int>(random() % 40) - 24);
+      ASSERT_TRUE(ParseDecimal(text, '.', value)) << text;
+    } else {
+      const uint16_t exponent = static_cast<uint16_t>(16383 - 80 + random() % 130);
+      value = QuantityFromBits(
+          {random() | uint64_t{1} << 63, static_cast<uint16_t>(exponent | (random() % 2) << 15)});
+    }
+    SCOPED_TRACE(FormatGeneral(value, numbers));
+    ASSERT_EQ(FormatThreeDecimals(value, numbers), [&] {
+      char text[kMaxNumberText];
+      return std::string(
+          text, FormatThreeDecimals(SignBit(value), SignificantDigits(Abs(value)), numbers, text));
+    }());
   }
 }
 

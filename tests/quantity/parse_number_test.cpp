@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+
+#include "quantity/decimal_conversion.h"
+#include "support/extended_encoding.h"
 
 namespace {
 
@@ -82,6 +87,40 @@ TEST(ParseDecimal, ConvertsToTheNearest80BitValue) {
   EXPECT_EQ(value, 0.1L);
   ASSERT_TRUE(ParseDecimal("4.7", '.', value));
   EXPECT_EQ(value, 4.7L);
+}
+
+TEST(ParseDecimal, AgreesWithTheGeneralConversionOnEveryShapeOfNumber) {
+  // Numbers short and long, with zeros at both ends and exponents near and past the exact powers
+  // of ten, so that both sides of each limit of the quick way through are met.
+  std::mt19937_64 random(20261218);
+  const auto digits = [&random](size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += static_cast<char>('0' + random() % 10);
+    return text;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    DecimalText parts;
+    parts.negative = random() % 2 == 0;
+    const std::string zeros(random() % 4, '0');
+    const std::string integer = zeros + digits(random() % 14);
+    const std::string fraction = digits(random() % 14) + std::string(random() % 3, '0');
+    const bool point = !fraction.empty() || random() % 2 == 0;
+    parts.integer_digits = integer;
+    parts.fraction_digits = fraction;
+    if (integer.empty() && fraction.empty() && !point) continue;  // no number
+    std::string text = parts.negative ? "-" : "";
+    text += integer;
+    if (point) text += '.';
+    text += fraction;
+    if (random() % 3 != 0) {
+      parts.exponent = static_cast<int64_t>(random() % 81) - 40;
+      text += 'e';
+      text += std::to_string(parts.exponent);
+    }
+    Quantity value = 0;
+    ASSERT_TRUE(ParseDecimal(text, '.', value)) << text;
+    EXPECT_EQ(Encoding(BitsOf(value)), Encoding(DecimalToExtended(parts))) << text;
+  }
 }
 
 }  // namespace
