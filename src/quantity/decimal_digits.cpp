@@ -66,7 +66,7 @@ std::optional<DecimalInteger> SignificantInteger(Quantity magnitude) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int scale = DecimalDigits::kCount - 1 - exponent;
     if (scale < 0 || scale > 19) return std::nullopt;
-    const UInt128 product = static_cast<UInt128>(significand) * kPowersOfTen[scale];
+    const UInt128 product = WideProduct(significand, kPowersOfTen[scale]);
     uint64_t whole;
     UInt128 rest = 0;
     UInt128 half = 0;
