@@ -8,17 +8,11 @@
 // simulated. Each run is a first visit, in a new profile; the figures are the medians of N runs,
 // and the long tasks of the run with the median blocking time say what held the main thread.
 
-import { execFile } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { promisify } from 'node:util';
 import { serve } from '../web/tools/serve.mjs';
-import { kCheckout, kSite } from '../web/tests/browser.mjs';
+import { kSite } from '../web/tests/browser.mjs';
+import { runLighthouse } from '../web/tests/lighthouse_run.mjs';
 
 const runs = Number(process.argv[process.argv.indexOf('--runs') + 1] || 0) || 5;
-const kLighthouse = join(kCheckout, 'web/node_modules/lighthouse/cli/index.js');
-const kChromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
 const kCategories = ['performance', 'accessibility', 'best-practices', 'seo'];
 const kMetrics = [
   ['total-blocking-time', 'total blocking time', 'at most 150 ms'],
@@ -30,28 +24,11 @@ const kMetrics = [
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function lighthouse(url) {
-  const folder = mkdtempSync(join(tmpdir(), 'tarvex-lighthouse-'));
-  try {
-    const chromeFlags = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
-    const output = join(folder, 'report.json');
-    await promisify(execFile)(process.execPath, [kLighthouse, url, `--only-categories=${kCategories.join(',')}`,
-      '--output=json', `--output-path=${output}`, `--chrome-flags=${chromeFlags.join(' ')}`, '--quiet'],
-    { env: { ...process.env, CHROME_PATH: kChromium, TMPDIR: folder }, maxBuffer: 1 << 26 });
-    const report = JSON.parse(readFileSync(output, 'utf8'));
-    if (report.runtimeError) throw new Error(`Lighthouse: ${report.runtimeError.message}`);
-    return report;
-  } finally {
-    rmSync(folder, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
-  }
-}
-
 const { server, url } = await serve(kSite, 0);
 const reports = [];
 try {
   for (let run = 0; run < runs; ++run) {
-    const report = await lighthouse(url);
+    const report = await runLighthouse(url, kCategories);
     reports.push(report);
     const score = Math.round(report.categories.performance.score * 100);
     const [tbt, fcp] = ['total-blocking-time', 'first-contentful-paint'].map((id) => Math.round(report.audits[id].numericValue));
